@@ -6,6 +6,7 @@
 #include "fields/clean_field.h"
 #include "fields/number_parse.h"
 #include "fields/number_text.h"
+#include "fields/power.h"
 #include "fields/write_result.h"
 
 namespace stockcalc {
@@ -64,9 +65,10 @@ void Form7::Command1_Click() {
     const double rate = ParseLeadingNumber(Text5.Text()) / 100;
 
     // One power over the whole count: no rounding day by day, and no loop
-    // however large the count.
-    WriteRoundedResult(Text3, base * std::pow(1 + rate, count));
-    WriteResult(Text4, base * std::pow(1 - rate, count));
+    // however large the count. Power, not the C library's pow, so both
+    // editions show the same cents.
+    WriteRoundedResult(Text3, base * Power(1 + rate, count));
+    WriteResult(Text4, base * Power(1 - rate, count));
     WriteResult(Label7, ParseLeadingNumber(Text3.Text()) - base, {.prefix = "上涨：", .suffix = "元"});
     Label8.SetText("下跌：" + FormatTwoDecimals(ParseLeadingNumber(Text4.Text()) - base) + " 元");
   });
