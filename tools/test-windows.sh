@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows edition and tests it under Wine: the core's tests on the
 # Windows C runtime (as set up, and under a German locale whose decimal mark
-# is a comma), the import check of stockcalc.exe, then the tests that drive
+# is a comma), the same clicks through the core of each edition compared
+# text by text, the import check of stockcalc.exe, then the tests that drive
 # the program itself (a trading day of 5,000 clicks among them). All of
 # them share one private Wine prefix and one private Xvfb display, removed
 # at the end.
@@ -27,6 +28,9 @@ summaries() {
 echo "-- the core's tests on the Windows C runtime"
 wine_env_run ctest --test-dir build-win -R '^core' --no-tests=error --output-on-failure --timeout 300
 summaries
+
+echo "-- the same clicks through the core of each edition, every text compared"
+wine_env_run tools/compare-editions.sh
 
 echo "-- what stockcalc.exe imports"
 tools/check-windows-imports.sh build-win/stockcalc.exe
