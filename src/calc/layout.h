@@ -41,6 +41,7 @@ struct ControlLayout {
   FontStyle font = FontStyle::Default;
   std::string_view
       accessible_name;  // a text box's name for screen readers (labels and buttons use their text)
+  std::span<const std::string_view> entries;  // a drop-down's list, in order
 };
 
 struct WindowLayout {

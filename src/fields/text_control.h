@@ -11,6 +11,8 @@ enum class ControlKind {
   TextBox,    // a box the user types into
   ResultBox,  // a box the program writes a result into; the user can select and copy it
   Button,
+  DropDown,     // a list to choose one entry from (the layout row's entries); its text is the chosen entry's
+  ResultLines,  // a read-only box of several lines, "\n" between them; the user can select and copy it
 };
 
 // The text of one control: a label's caption, a text box's text or a

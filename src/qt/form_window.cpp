@@ -71,9 +71,11 @@ void FormWindow::BuildWidgets() {
         break;
       }
       case ControlKind::TextBox:
-      case ControlKind::ResultBox: {
+      case ControlKind::ResultBox:
+      case ControlKind::DropDown:       // for now a box showing the chosen entry
+      case ControlKind::ResultLines: {  // for now a one-line result box
         auto* edit = new QLineEdit(this);
-        edit->setReadOnly(control.kind == ControlKind::ResultBox);
+        edit->setReadOnly(control.kind != ControlKind::TextBox);
         edit->setAccessibleName(ToQString(control.accessible_name));
         SetTextColour(edit, QPalette::Text, control.colour);
         // Return or the keypad's Enter in any box computes, as "=" does on a calculator.
@@ -203,7 +205,9 @@ void FormWindow::ShowChangedTexts(Fit fit) {
         break;
       }
       case ControlKind::TextBox:
-      case ControlKind::ResultBox: {
+      case ControlKind::ResultBox:
+      case ControlKind::DropDown:
+      case ControlKind::ResultLines: {
         auto* edit = static_cast<QLineEdit*>(widgets_[i]);
         if (fit == Fit::Results) {
           ShowFitted(*edit, text, font);

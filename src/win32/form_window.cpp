@@ -134,8 +134,10 @@ void FormWindow::CreateControls() {
       case ControlKind::ResultBox:
         window_class = L"Edit";
         style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-        if (row.kind == ControlKind::ResultBox) style |= ES_READONLY;
+        if (row.kind != ControlKind::TextBox) style |= ES_READONLY;
         ex_style = WS_EX_CLIENTEDGE;
+      case ControlKind::DropDown:     // for now an edit showing the chosen entry
+      case ControlKind::ResultLines:  // for now a one-line result edit
         break;
       case ControlKind::Button:
         window_class = L"Button";
@@ -375,7 +377,9 @@ void FormWindow::ShowChangedTexts(Fit fit) {
     switch (control.Kind()) {
       case ControlKind::Label: ShowLabel(i, text, fit); break;
       case ControlKind::TextBox:
-      case ControlKind::ResultBox: ShowBox(i, text, fit); break;
+      case ControlKind::ResultBox:
+      case ControlKind::DropDown:
+      case ControlKind::ResultLines: ShowBox(i, text, fit); break;
       case ControlKind::Button: SetWindowTextW(controls_[i], text.c_str()); break;
     }
   }

@@ -72,7 +72,9 @@ std::wstring_view ClassFor(ControlKind kind) {
   switch (kind) {
     case ControlKind::Label: return L"Static";
     case ControlKind::TextBox:
-    case ControlKind::ResultBox: return L"Edit";
+    case ControlKind::ResultBox:
+    case ControlKind::DropDown:
+    case ControlKind::ResultLines: return L"Edit";
     case ControlKind::Button: return L"Button";
   }
   return L"";

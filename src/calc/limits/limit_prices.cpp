@@ -17,7 +17,7 @@ Int128 InUnits(const ExactDecimal& value) {
   return value.digits * PowerOfTen(kDistributionDecimals - value.scale);
 }
 
-std::string WithSign(Int128 value, std::string text) { return (value > 0 ? "+" : "") + text; }
+std::string WithSign(Int128 value, const std::string& text) { return (value > 0 ? "+" : "") + text; }
 
 }  // namespace
 
