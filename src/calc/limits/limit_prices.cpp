@@ -17,7 +17,10 @@ Int128 InUnits(const ExactDecimal& value) {
   return value.digits * PowerOfTen(kDistributionDecimals - value.scale);
 }
 
-std::string WithSign(Int128 value, const std::string& text) { return (value > 0 ? "+" : "") + text; }
+std::string WithSign(Int128 value, std::string text) {
+  if (value > 0) text.insert(0, 1, '+');
+  return text;
+}
 
 }  // namespace
 
