@@ -33,10 +33,14 @@ for exe in "$@"; do
     continue
   fi
   dump=$(x86_64-w64-mingw32-objdump -p "$exe")
-  # One "DLL function" line for every import.
+  # One "DLL function" line for every import. The function's column is read
+  # from each DLL's header line: binutils 2.40 (Debian 12) prints
+  # "vma:  Hint/Ord Member-Name Bound-To", later ones (Debian 13) put an
+  # Ordinal column before the hint: "vma:     Ordinal  Hint  Member-Name  Bound-To".
   imports=$(awk '
-    /^\tDLL Name: / { dll = tolower($3); print dll, "-"; next }
-    /^\t[0-9a-f]+\t/ && dll != "" { print dll, $3 }
+    /^\tDLL Name: / { dll = tolower($3); column = 0; print dll, "-"; next }
+    /^\tvma:/ && dll != "" { for (i = 1; i <= NF; i++) if ($i == "Member-Name") column = i; next }
+    /^\t[0-9a-f]+[ \t]/ && dll != "" && column > 0 && NF >= column { print dll, $column }
     /^$/ { dll = "" }' <<<"$dump")
   bad=()
   while read -r dll function; do

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, running and testing stockcalc needs on Debian 12,
-# and only what is missing. Uses sudo when not run as root.
+# Installs what building, running and testing stockcalc needs on Debian 12
+# or 13, and only what is missing. Uses sudo when not run as root.
+# Every name below exists on both releases: no compiler version is named, so
+# clang, clang-tidy and the sanitizer and fuzzer runtimes (libclang-rt-dev)
+# are the release's default LLVM, 14 on Debian 12 and 19 on Debian 13.
 set -euo pipefail
 
 packages=(
@@ -9,7 +12,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   fonts-noto-cjk
   libgtest-dev libbenchmark-dev
-  clang clang-tidy libclang-rt-14-dev gcovr
+  clang clang-tidy libclang-rt-dev gcovr
   desktop-file-utils appstream dpkg-dev file lintian x11-utils libxcb1-dev
   locales xvfb xauth imagemagick xdotool
   # The Windows edition: cross-built with mingw-w64 (posix threads), its
