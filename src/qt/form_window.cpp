@@ -33,6 +33,27 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, TextColour colour)
   widget->setPalette(palette);
 }
 
+// QLineEdit keeps every character typed into it or deleted from it for
+// undo, for as long as its text is not set anew: a box that a trader types
+// a price into again and again, and that a computation leaves as typed,
+// grows by some 20 bytes a key for as long as the program runs. Once its
+// text has been taken for a computation the box starts its undo history
+// afresh; its text, cursor and selection stay as they were.
+void ForgetEdits(QLineEdit& box) {
+  if (!box.isUndoAvailable() && !box.isRedoAvailable()) return;
+  const int cursor = box.cursorPosition();
+  const int start = box.selectionStart();
+  const int length = box.selectionLength();
+  box.setText(box.text());
+  if (start < 0) {
+    box.setCursorPosition(cursor);
+  } else if (cursor == start) {
+    box.setSelection(start + length, -length);
+  } else {
+    box.setSelection(start, length);
+  }
+}
+
 QPalette::ColorRole TextRole(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
 }
@@ -181,8 +202,10 @@ void FormWindow::TakeTypedTexts() {
   auto& controls = form_->Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     if (controls[i].Kind() != ControlKind::TextBox) continue;
-    controls[i].SetText(static_cast<QLineEdit*>(widgets_[i])->text().toStdString());
+    auto* box = static_cast<QLineEdit*>(widgets_[i]);
+    controls[i].SetText(box->text().toStdString());
     controls[i].MarkShown();  // the box already shows it
+    ForgetEdits(*box);
   }
 }
 
