@@ -49,10 +49,20 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
+# The installer's script with the extra windows' Start-menu shortcuts, filled
+# in by launcher_texts, a program of the Linux build (made here if missing).
+launcher_texts=build/launcher_texts
+if [ ! -x "$launcher_texts" ]; then
+  cmake -S . -B build-host -G Ninja -DSTOCKCALC_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+  cmake --build build-host --target launcher_texts >/dev/null
+  launcher_texts=build-host/launcher_texts
+fi
+
 zip_name=stockcalc-$version-win64.zip
 setup_name=stockcalc-$version-setup.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+"$launcher_texts" packaging/windows/stockcalc.nsi.in "$work/stockcalc.nsi"
 
 # The three files as shipped, in folder $1, with fixed modes and times.
 stage() {
@@ -80,7 +90,7 @@ for entry in zipfile.ZipFile(sys.argv[1]).infolist():
         sys.exit(f"package-windows: {entry.filename!r} is not flagged as UTF-8 in the zip")
 PY
   LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$files" \
-    -DICON="$PWD/data/stockcalc.ico" -DOUTFILE="$out/$setup_name" packaging/windows/stockcalc.nsi >"$out/makensis.log" 2>&1 ||
+    -DICON="$PWD/data/stockcalc.ico" -DOUTFILE="$out/$setup_name" "$work/stockcalc.nsi" >"$out/makensis.log" 2>&1 ||
     { cat "$out/makensis.log" >&2; exit 1; }
 }
 

@@ -16,7 +16,7 @@
 #include "qt/look.h"
 #include "qt/message_box.h"
 #include "calc/copy_text.h"
-#include "calc/fees/form10.h"
+#include "calc/extra_windows.h"
 
 namespace stockcalc {
 namespace {
@@ -64,9 +64,9 @@ FormWindow::FormWindow(int number, WindowCommands* commands)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      form_(number == kFeesForm ? std::make_unique<Form10>(*this, settings_) : CreateForm(number, *this)),
+      form_(CreateAnyForm(number, *this, settings_)),
       number_(number),
-      ends_program_(number != kFeesForm),
+      ends_program_(FindExtraWindow(number) == nullptr || FindExtraWindow(number)->closing_ends_program),
       commands_(commands) {
   const WindowLayout& layout = form_->Layout();
   setObjectName(ToQString(layout.class_name));
@@ -140,11 +140,14 @@ void FormWindow::BuildWidgets() {
 
 void FormWindow::BuildMenuActions() {
   // Window-wide shortcuts that no box or button of any window uses.
-  fees_action_ = new QAction(QStringLiteral("交易费用与保本价…"), this);
-  fees_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-  connect(fees_action_, &QAction::triggered, this, [this] {
-    if (commands_ != nullptr) commands_->OpenFeesWindow(number_);
-  });
+  for (const ExtraWindow& extra : ExtraWindows()) {
+    auto* action = new QAction(ToQString(extra.menu_text), this);
+    action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(extra.shortcut)));
+    connect(action, &QAction::triggered, this, [this, number = extra.number] {
+      if (commands_ != nullptr) commands_->OpenExtraWindow(number, number_);
+    });
+    extra_actions_.push_back(action);
+  }
   stay_on_top_action_ = new QAction(QStringLiteral("窗口置顶"), this);
   stay_on_top_action_->setCheckable(true);
   stay_on_top_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -156,7 +159,9 @@ void FormWindow::BuildMenuActions() {
   addActions(MenuActions());
 }
 
-QList<QAction*> FormWindow::MenuActions() const { return {fees_action_, stay_on_top_action_, copy_action_}; }
+QList<QAction*> FormWindow::MenuActions() const {
+  return extra_actions_ + QList<QAction*>{stay_on_top_action_, copy_action_};
+}
 
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);

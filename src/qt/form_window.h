@@ -56,7 +56,7 @@ class FormWindow final : public QWidget, public Prompter {
   // Shows whether the window stays above other programs' windows.
   void SetStaysOnTop(bool on);
 
-  // The context menu's entries: 交易费用与保本价…, 窗口置顶 and 复制全部.
+  // The context menu's entries: one per extra window (交易费用与保本价…), 窗口置顶 and 复制全部.
   [[nodiscard]] QList<QAction*> MenuActions() const;
 
  protected:
@@ -82,7 +82,7 @@ class FormWindow final : public QWidget, public Prompter {
   WindowCommands* commands_ = nullptr;
   std::vector<QWidget*> widgets_;          // one per control, in layout-table order
   std::vector<TextColour> shown_colours_;  // the text colour each control shows
-  QAction* fees_action_ = nullptr;
+  QList<QAction*> extra_actions_;  // one per extra window, in the table's order
   QAction* stay_on_top_action_ = nullptr;
   QAction* copy_action_ = nullptr;
   double top_ = 0.0;

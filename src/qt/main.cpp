@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
   stockcalc::InstallChineseCatalogue(app);
   stockcalc::InstallWindowAccessibility();
   stockcalc::WindowSet windows;
-  if (options.fees) {
-    windows.StartWithFees();
+  if (options.start_window != 0) {
+    windows.StartWith(options.start_window);
   } else {
     windows.Start();
   }

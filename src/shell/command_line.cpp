@@ -3,19 +3,43 @@
 
 #include <algorithm>
 
+#include "calc/extra_windows.h"
+
 namespace stockcalc {
 namespace {
 
-constexpr std::string_view kHelp =
-    "用法：stockcalc [选项]\n"
-    "鼎衡股票计算器：止盈止损价、涨跌幅、涨停价和跌停价、连续涨跌停复利价、\n"
-    "补仓后平均成本、分批补仓价，以及加法、乘法、除法计算，结果精确到分；\n"
-    "交易费用与保本价。\n"
-    "\n"
-    "选项：\n"
-    "  -h, --help     显示本帮助。\n"
-    "  -v, --version  显示版本信息。\n"
-    "  --fees         启动时打开“交易费用与保本价”窗口。\n";
+// The help text: the nine windows, then every extra window and its option.
+std::string Help() {
+  std::string help =
+      "用法：stockcalc [选项]\n"
+      "鼎衡股票计算器：止盈止损价、涨跌幅、涨停价和跌停价、连续涨跌停复利价、\n"
+      "补仓后平均成本、分批补仓价，以及加法、乘法、除法计算，结果精确到分；\n";
+  std::string_view separator;
+  for (const ExtraWindow& window : ExtraWindows()) {
+    help.append(separator).append(window.layout->caption);
+    separator = "、";
+  }
+  help +=
+      "。\n"
+      "\n"
+      "选项：\n"
+      "  -h, --help     显示本帮助。\n"
+      "  -v, --version  显示版本信息。\n";
+  constexpr std::size_t kColumn = 13;  // the descriptions line up after "  --"
+  for (const ExtraWindow& window : ExtraWindows()) {
+    help.append("  --").append(window.option);
+    help.append(window.option.size() < kColumn ? kColumn - window.option.size() : 1, ' ');
+    help.append("启动时打开“").append(window.layout->caption).append("”窗口。\n");
+  }
+  return help;
+}
+
+const ExtraWindow* ExtraWindowOfOption(std::string_view name) {
+  for (const ExtraWindow& window : ExtraWindows()) {
+    if (window.option == name) return &window;
+  }
+  return nullptr;
+}
 
 bool Contains(std::span<const std::string_view> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -34,7 +58,7 @@ std::optional<CommandLineExit> ParseCommandLine(std::span<const std::string> arg
                                                 const ToolkitOptions& toolkit) {
   bool help = false;
   bool show_version = false;
-  bool fees = false;
+  int start_window = 0;
   bool only_arguments = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -53,17 +77,18 @@ std::optional<CommandLineExit> ParseCommandLine(std::span<const std::string> arg
       if (!has_value && ++i == arguments.size()) return Error("选项", name, "缺少值。");
       continue;
     }
-    const bool known = name == "h" || name == "help" || name == "v" || name == "version" || name == "fees" ||
-                       Contains(toolkit.flags, name);
+    const ExtraWindow* extra = ExtraWindowOfOption(name);
+    const bool known = name == "h" || name == "help" || name == "v" || name == "version" ||
+                       extra != nullptr || Contains(toolkit.flags, name);
     if (!known) return Error("未知选项", name);
     if (has_value) return Error("选项", name, "不带值。");
     help = help || name == "h" || name == "help";
     show_version = show_version || name == "v" || name == "version";
-    fees = fees || name == "fees";
+    if (extra != nullptr) start_window = extra->number;
   }
-  if (help) return CommandLineExit{0, std::string(kHelp), {}};
+  if (help) return CommandLineExit{0, Help(), {}};
   if (show_version) return CommandLineExit{0, "stockcalc " + std::string(version) + "\n", {}};
-  options.fees = fees;
+  options.start_window = start_window;
   return std::nullopt;
 }
 

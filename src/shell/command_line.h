@@ -10,7 +10,7 @@ namespace stockcalc {
 
 // What the command line asks of a run that opens windows.
 struct LaunchOptions {
-  bool fees = false;  // --fees: start with the trading-costs window alone
+  int start_window = 0;  // 0: the main window; else the extra window whose option was given, alone
 };
 
 // The end of a run that opens no window: what to print and the exit status.
@@ -27,7 +27,8 @@ struct ToolkitOptions {
   std::span<const std::string_view> flags;
 };
 
-// Reads the program's options: -h/--help, -v/--version, --fees. A single
+// Reads the program's options: -h/--help, -v/--version, and one option per
+// extra window (--fees, …: start with that window alone). A single
 // dash reads like two (-help is --help), and --name=value gives a value.
 // Returns the exit when the program is to end without a window: status 0
 // with the help or the version, status 2 with a one-line error for an

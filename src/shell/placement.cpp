@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/forms.h"
+#include "calc/extra_windows.h"
 
 namespace stockcalc {
 
@@ -19,8 +19,10 @@ Placement PlacementOf(int form_number) {
     case 7: return {PlacementRule::SameAsWindow, 3};
     case 8: return {PlacementRule::SameAsWindow, 6};
     case 9: return {PlacementRule::SameAsWindow, 5};
-    case kFeesForm: return {PlacementRule::CenterOnScreen};
-    default: throw std::out_of_range("no window Form" + std::to_string(form_number));
+    default:
+      // An extra window started alone.
+      if (FindExtraWindow(form_number) != nullptr) return {PlacementRule::CenterOnScreen};
+      throw std::out_of_range("no window Form" + std::to_string(form_number));
   }
 }
 

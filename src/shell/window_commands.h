@@ -13,8 +13,9 @@ class WindowCommands {
   virtual ~WindowCommands() = default;
   // Runs the switch button `button` of window `from`, if it is one.
   virtual void Switch(int from, std::string_view button) = 0;
-  // Opens the trading-costs window beside window `from`, or raises it.
-  virtual void OpenFeesWindow(int from) = 0;
+  // Opens extra window `number` (a row of ExtraWindows()) beside window
+  // `from`, or raises it.
+  virtual void OpenExtraWindow(int number, int from) = 0;
   // Keeps every window of the program above other programs' windows, or not.
   virtual void SetStayOnTop(bool on) = 0;
 };

@@ -5,9 +5,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "calc/extra_windows.h"
 #include "calc/forms.h"
 #include "calc/settings_store.h"
 #include "shell/placement.h"
@@ -35,7 +39,8 @@ class Desktop {
 // The nine windows, one instance each, created on first use: the first time
 // a window is shown or another window reads its position. A created window
 // lives until the set is destroyed at the end of the program. Beside them,
-// the trading-costs window, opened from any window's context menu.
+// the extra windows (ExtraWindows(): the trading-costs window, …), each
+// opened from any window's context menu or alone at the start.
 //
 // The rules are the same for every front end; FrontWindow is the front end's
 // window, which offers Load, Show, Hide, Raise, Activate, Top, Left, SetTop,
@@ -43,20 +48,22 @@ class Desktop {
 template <class FrontWindow>
 class BasicWindowSet : public WindowCommands {
  public:
-  // Makes window `number` (1 to 9, or kFeesForm), its load step not yet run.
+  // Makes window `number` (1 to 9, or an extra window's), its load step not yet run.
   using Maker = std::function<std::unique_ptr<FrontWindow>(int number, WindowCommands& commands)>;
 
   BasicWindowSet(Maker make, std::unique_ptr<Desktop> desktop, std::unique_ptr<SettingsStore> settings)
       : make_(std::move(make)),
         desktop_(std::move(desktop)),
         settings_(std::move(settings)),
-        stay_on_top_(settings_->Read(kStayOnTopKey) == "true") {}
+        stay_on_top_(settings_->Read(kStayOnTopKey) == "true"),
+        extras_(ExtraWindows().size()) {}
 
   // Creates the main window and shows it.
   void Start() { Window(1).Show(); }
 
-  // Starts with the trading-costs window alone, centred on the screen.
-  void StartWithFees() { FeesWindow(nullptr).Show(); }
+  // Starts with extra window `number` alone, centred on the screen.
+  void StartWith(int number) { ExtraWindowAt(number, nullptr).Show(); }
+  void StartWithFees() { StartWith(kFeesForm); }
 
   // Window FormN, created and loaded now if it does not exist yet.
   FrontWindow& Window(int number) {
@@ -72,9 +79,9 @@ class BasicWindowSet : public WindowCommands {
     return *slot;
   }
 
-  // Window FormN (or kFeesForm) if it exists, else nullptr; never creates.
+  // Window FormN (or an extra window) if it exists, else nullptr; never creates.
   [[nodiscard]] FrontWindow* Existing(int number) const {
-    if (number == kFeesForm) return fees_.get();
+    if (FindExtraWindow(number) != nullptr) return extras_[ExtraIndex(number)].get();
     return windows_.at(static_cast<std::size_t>(number - 1)).get();
   }
 
@@ -92,15 +99,17 @@ class BasicWindowSet : public WindowCommands {
   }
 
   void Switch(int from, std::string_view button) override {
-    if (const SwitchButton* entry = FindSwitch(from, button)) SwitchWindow(entry->from, entry->to, entry->order);
+    if (const SwitchButton* entry = FindSwitch(from, button))
+      SwitchWindow(entry->from, entry->to, entry->order);
   }
 
-  void OpenFeesWindow(int from) override {
-    FrontWindow& fees = FeesWindow(Existing(from));
-    fees.Show();
-    fees.Raise();
-    fees.Activate();
+  void OpenExtraWindow(int number, int from) override {
+    FrontWindow& window = ExtraWindowAt(number, Existing(from));
+    window.Show();
+    window.Raise();
+    window.Activate();
   }
+  void OpenFeesWindow(int from) { OpenExtraWindow(kFeesForm, from); }
 
   void SetStayOnTop(bool on) override {
     stay_on_top_ = on;
@@ -108,7 +117,9 @@ class BasicWindowSet : public WindowCommands {
     for (const auto& window : windows_) {
       if (window) window->SetStaysOnTop(on);
     }
-    if (fees_) fees_->SetStaysOnTop(on);
+    for (const auto& window : extras_) {
+      if (window) window->SetStaysOnTop(on);
+    }
   }
 
   [[nodiscard]] bool StaysOnTop() const { return stay_on_top_; }
@@ -119,20 +130,29 @@ class BasicWindowSet : public WindowCommands {
 
  private:
   static constexpr std::string_view kStayOnTopKey = "window/stay_on_top";
-  static constexpr double kGap = 8;  // between a window and the trading-costs window beside it
+  static constexpr double kGap = 8;  // between a window and the extra window opened beside it
 
-  FrontWindow& FeesWindow(const FrontWindow* beside) {
-    if (!fees_) {
-      fees_ = make_(kFeesForm, *this);
+  static std::size_t ExtraIndex(int number) {
+    return static_cast<std::size_t>(FindExtraWindow(number) - ExtraWindows().data());
+  }
+
+  // Extra window `number`, created and loaded now beside `beside` (or
+  // centred when there is none) if it does not exist yet.
+  FrontWindow& ExtraWindowAt(int number, const FrontWindow* beside) {
+    if (FindExtraWindow(number) == nullptr)
+      throw std::out_of_range("no extra window " + std::to_string(number));
+    auto& slot = extras_[ExtraIndex(number)];
+    if (!slot) {
+      slot = make_(number, *this);
       if (beside != nullptr) {
-        PlaceBeside(*fees_, *beside);
+        PlaceBeside(*slot, *beside);
       } else {
-        Place(*fees_, kFeesForm);
+        Place(*slot, number);
       }
-      fees_->Load();
-      Created(*fees_);
+      slot->Load();
+      Created(*slot);
     }
-    return *fees_;
+    return *slot;
   }
 
   void Created(FrontWindow& window) const {
@@ -176,8 +196,8 @@ class BasicWindowSet : public WindowCommands {
   std::unique_ptr<Desktop> desktop_;
   std::unique_ptr<SettingsStore> settings_;
   std::array<std::unique_ptr<FrontWindow>, kFormCount> windows_;
-  std::unique_ptr<FrontWindow> fees_;
   bool stay_on_top_ = false;
+  std::vector<std::unique_ptr<FrontWindow>> extras_;  // by their row in ExtraWindows()
 };
 
 }  // namespace stockcalc

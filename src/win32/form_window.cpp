@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "calc/copy_text.h"
-#include "calc/fees/form10.h"
+#include "calc/extra_windows.h"
 #include "calc/forms.h"
 #include "shell/fit_font.h"
 #include "win32/accessible_names.h"
@@ -56,18 +56,22 @@ void FormWindow::RegisterClass(HINSTANCE instance) {
 
 HACCEL FormWindow::Accelerators() {
   static const HACCEL table = [] {
-    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'F', kOpenFees}, {FVIRTKEY | FCONTROL, 'T', kStayOnTop}};
-    return CreateAcceleratorTableW(keys, 2);
+    std::vector<ACCEL> keys = {{FVIRTKEY | FCONTROL, 'T', kStayOnTop}};
+    for (const ExtraWindow& extra : ExtraWindows()) {
+      keys.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(extra.shortcut),
+                      static_cast<WORD>(OpenWindowCommand(extra.number))});
+    }
+    return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
   }();
   return table;
 }
 
 FormWindow::FormWindow(int number, WindowCommands& commands, FontCache& fonts, SettingsStore& settings)
-    : form_(number == kFeesForm ? std::make_unique<Form10>(*this, settings) : CreateForm(number, *this)),
+    : form_(CreateAnyForm(number, *this, settings)),
       commands_(commands),
       fonts_(fonts),
       number_(number),
-      ends_program_(number != kFeesForm) {
+      ends_program_(FindExtraWindow(number) == nullptr || FindExtraWindow(number)->closing_ends_program) {
   const WindowLayout& layout = form_->Layout();
   // Made at its final size with its caption and every control in place, so
   // that nothing is done twice before the window first shows.
@@ -132,12 +136,12 @@ void FormWindow::CreateControls() {
         break;
       case ControlKind::TextBox:
       case ControlKind::ResultBox:
+      case ControlKind::DropDown:     // for now an edit showing the chosen entry
+      case ControlKind::ResultLines:  // for now a one-line result edit
         window_class = L"Edit";
         style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
         if (row.kind != ControlKind::TextBox) style |= ES_READONLY;
         ex_style = WS_EX_CLIENTEDGE;
-      case ControlKind::DropDown:     // for now an edit showing the chosen entry
-      case ControlKind::ResultLines:  // for now a one-line result edit
         break;
       case ControlKind::Button:
         window_class = L"Button";
@@ -289,16 +293,22 @@ void FormWindow::OnButton(std::string_view button) {
 
 void FormWindow::OnMenu(int command) {
   switch (command) {
-    case kOpenFees: commands_.OpenFeesWindow(number_); break;
     case kStayOnTop: commands_.SetStayOnTop(!stays_on_top_); break;
     case kCopyAll: CopyAll(); break;
-    default: break;
+    default:
+      for (const ExtraWindow& extra : ExtraWindows()) {
+        if (command == OpenWindowCommand(extra.number)) commands_.OpenExtraWindow(extra.number, number_);
+      }
+      break;
   }
 }
 
 void FormWindow::ShowContextMenu(POINT where) {
   HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, kOpenFees, L"交易费用与保本价…\tCtrl+F");
+  for (const ExtraWindow& extra : ExtraWindows()) {
+    const std::string entry = std::string(extra.menu_text) + "\tCtrl+" + extra.shortcut;
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(OpenWindowCommand(extra.number)), Widen(entry).c_str());
+  }
   AppendMenuW(menu, MF_STRING | (stays_on_top_ ? MF_CHECKED : MF_UNCHECKED), kStayOnTop, L"窗口置顶\tCtrl+T");
   AppendMenuW(menu, MF_STRING, kCopyAll, L"复制全部");
   if (where.x == -1 && where.y == -1) {  // from the keyboard: at the window's top-left corner
@@ -547,7 +557,7 @@ LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
-      if (LOWORD(wparam) >= kOpenFees && LOWORD(wparam) <= kCopyAll) {
+      if (LOWORD(wparam) >= kStayOnTop && LOWORD(wparam) < MenuCommandEnd()) {
         OnMenu(LOWORD(wparam));
         return 0;
       }

@@ -26,8 +26,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*command_
 
   stockcalc::FormWindow::RegisterClass(instance);
   stockcalc::WindowSet windows;
-  if (options.fees) {
-    windows.StartWithFees();
+  if (options.start_window != 0) {
+    windows.StartWith(options.start_window);
   } else {
     windows.Start();
   }

@@ -34,7 +34,8 @@ bool OnTop(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX
 
 // The program's settings file, as text; empty when there is none.
 std::string SettingsFile(const Program& program) {
-  std::ifstream file(std::filesystem::path(program.SettingsFolder()) / L"stockcalc" / L"stockcalc.ini", std::ios::binary);
+  std::ifstream file(std::filesystem::path(program.SettingsFolder()) / L"stockcalc" / L"stockcalc.ini",
+                     std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -113,7 +114,7 @@ TEST(Fees, ClosingTheOnlyWindowEndsTheProgram) {
 TEST(Menu, OpenFeesPlacesTheWindowBesideTheMainWindow) {
   Program program;
   HWND main = program.Window(1);
-  Command(main, kOpenFees);
+  Command(main, OpenWindowCommand(kFeesForm));
   ASSERT_TRUE(Program::WaitFor(
       [&] {
         const std::vector<HWND> shown = program.Windows(true);
@@ -135,7 +136,7 @@ TEST(Menu, OpenFeesPlacesTheWindowBesideTheMainWindow) {
     EXPECT_EQ(fees_rect.top, std::max(main_rect.top, area.top));
   }
   // Opening it again makes no second window.
-  Command(main, kOpenFees);
+  Command(main, OpenWindowCommand(kFeesForm));
   EXPECT_EQ(program.Windows().size(), 2U);
   // Closing it only hides it: the main window still shows, the program runs.
   PostMessageW(fees, WM_CLOSE, 0, 0);
@@ -149,7 +150,7 @@ TEST(Menu, StayOnTopReachesEveryWindowAndIsRememberedAcrossRuns) {
   Program first;
   HWND main = first.Window(1);
   EXPECT_FALSE(OnTop(main));
-  Command(main, kOpenFees);
+  Command(main, OpenWindowCommand(kFeesForm));
   HWND fees = first.Window(kFeesForm);
   Command(main, kStayOnTop);
   for (HWND window : first.Windows()) EXPECT_TRUE(OnTop(window)) << first.Text(window);
@@ -240,7 +241,8 @@ std::thread Drain(HANDLE pipe, std::string& into) {
   return std::thread([pipe, &into] {
     char buffer[4096];
     DWORD read = 0;
-    while (ReadFile(pipe, buffer, sizeof(buffer), &read, nullptr) != FALSE && read > 0) into.append(buffer, read);
+    while (ReadFile(pipe, buffer, sizeof(buffer), &read, nullptr) != FALSE && read > 0)
+      into.append(buffer, read);
   });
 }
 
@@ -259,8 +261,8 @@ Outcome RunProgram(const std::wstring& arguments) {
   CreatePipe(&error_read, &error_write, &inherit, 0);
   SetHandleInformation(out_read, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(error_read, HANDLE_FLAG_INHERIT, 0);
-  HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                             nullptr);
+  HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                             OPEN_EXISTING, 0, nullptr);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -329,7 +331,8 @@ TEST(Options, PrintEndAndOpenNoWindow) {
     if (!c.out.empty()) {
       EXPECT_EQ(run.out, c.out);
     }
-    for (const std::string& part : c.out_contains) EXPECT_NE(run.out.find(part), std::string::npos) << run.out;
+    for (const std::string& part : c.out_contains)
+      EXPECT_NE(run.out.find(part), std::string::npos) << run.out;
     if (c.out.empty() && c.out_contains.empty()) {
       EXPECT_EQ(run.out, "");
     }
@@ -369,7 +372,8 @@ TEST(Menu, CtrlFAndCtrlTWorkFromTheKeyboard) {
   HWND main = program.Window(1);
   BringForward(main);
   TypeCtrl('T');
-  EXPECT_TRUE(Program::WaitFor([main] { return OnTop(main); }, kAnswerMs)) << "Ctrl+T did not put the window on top";
+  EXPECT_TRUE(Program::WaitFor([main] { return OnTop(main); }, kAnswerMs))
+      << "Ctrl+T did not put the window on top";
   program.Sync(main);
   EXPECT_EQ(program.Text(program.Control(1, "Text1")), "") << "the shortcut typed a character";
   TypeCtrl('F');

@@ -36,7 +36,7 @@ std::string Narrow(std::wstring_view text);
 
 // Sends a menu command to a window as the menu does (lParam 0); returns
 // once the window has handled it, throws when it does not answer.
-void Command(HWND window, MenuCommand command);
+void Command(HWND window, int command);
 
 // The layout table of window FormN (1 to 9, or kFeesForm), from the core.
 const WindowLayout& LayoutOf(int form);

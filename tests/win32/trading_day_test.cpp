@@ -90,7 +90,7 @@ class Session {
       Click(entry.from, entry.button);
     }
     HWND shown = program_.Window(program_.ShownForm());
-    Command(shown, kOpenFees);
+    Command(shown, OpenWindowCommand(kFeesForm));
     HWND fees = program_.Window(kFeesForm);
     if (!Program::WaitFor([fees] { return IsWindowVisible(fees) != FALSE; }, kAnswerMs))
       throw std::runtime_error("the trading-costs window did not show");

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/extra_windows.h"
+
+#include "calc/fees/form10.h"
+#include "calc/forms.h"
+
+namespace stockcalc {
+namespace {
+
+template <class FormT>
+std::unique_ptr<Form> Make(Prompter& prompter, SettingsStore& settings) {
+  return std::make_unique<FormT>(prompter, settings);
+}
+
+const ExtraWindow kExtraWindows[] = {
+    {kFeesForm, &Form10::kLayout, "交易费用与保本价…", 'F', "fees", "the trading-costs window", "fees", false,
+     Make<Form10>},
+};
+
+}  // namespace
+
+std::span<const ExtraWindow> ExtraWindows() { return kExtraWindows; }
+
+const ExtraWindow* FindExtraWindow(int number) {
+  for (const ExtraWindow& window : kExtraWindows) {
+    if (window.number == number) return &window;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Form> CreateAnyForm(int number, Prompter& prompter, SettingsStore& settings) {
+  if (const ExtraWindow* extra = FindExtraWindow(number)) return extra->make(prompter, settings);
+  return CreateForm(number, prompter);
+}
+
+}  // namespace stockcalc
