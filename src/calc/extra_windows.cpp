@@ -3,6 +3,7 @@
 
 #include "calc/fees/form10.h"
 #include "calc/forms.h"
+#include "calc/limits/form11.h"
 
 namespace stockcalc {
 namespace {
@@ -15,6 +16,8 @@ std::unique_ptr<Form> Make(Prompter& prompter, SettingsStore& settings) {
 const ExtraWindow kExtraWindows[] = {
     {kFeesForm, &Form10::kLayout, "交易费用与保本价…", 'F', "fees", "the trading-costs window", "fees", false,
      Make<Form10>},
+    {kLimitsForm, &Form11::kLayout, "涨跌停价与除权…", 'L', "limits", "the limit-price window", "limits",
+     false, Make<Form11>},
 };
 
 }  // namespace

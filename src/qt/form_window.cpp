@@ -4,19 +4,21 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <cmath>
 
+#include "calc/copy_text.h"
+#include "calc/extra_windows.h"
 #include "qt/fit_text.h"
 #include "qt/look.h"
 #include "qt/message_box.h"
-#include "calc/copy_text.h"
-#include "calc/extra_windows.h"
 
 namespace stockcalc {
 namespace {
@@ -55,7 +57,10 @@ void ForgetEdits(QLineEdit& box) {
 }
 
 QPalette::ColorRole TextRole(const QWidget* widget) {
-  return qobject_cast<const QLineEdit*>(widget) != nullptr ? QPalette::Text : QPalette::WindowText;
+  const bool box = qobject_cast<const QLineEdit*>(widget) != nullptr ||
+                   qobject_cast<const QPlainTextEdit*>(widget) != nullptr ||
+                   qobject_cast<const QComboBox*>(widget) != nullptr;
+  return box ? QPalette::Text : QPalette::WindowText;
 }
 
 }  // namespace
@@ -91,10 +96,28 @@ void FormWindow::BuildWidgets() {
         widget = label;
         break;
       }
+      case ControlKind::DropDown: {
+        auto* list = new QComboBox(this);
+        for (const std::string_view entry : control.entries) list->addItem(ToQString(entry));
+        SetTextColour(list, QPalette::Text, control.colour);
+        // The user's choice reaches the calculator at once: it may remember it.
+        const std::string_view name = control.name;
+        connect(list, &QComboBox::activated, this, [this, name] { OnChoice(name); });
+        widget = list;
+        break;
+      }
+      case ControlKind::ResultLines: {
+        auto* lines = new QPlainTextEdit(this);
+        lines->setReadOnly(true);
+        lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+        lines->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        lines->setAccessibleName(ToQString(control.accessible_name));
+        SetTextColour(lines, QPalette::Text, control.colour);
+        widget = lines;
+        break;
+      }
       case ControlKind::TextBox:
-      case ControlKind::ResultBox:
-      case ControlKind::DropDown:       // for now a box showing the chosen entry
-      case ControlKind::ResultLines: {  // for now a one-line result box
+      case ControlKind::ResultBox: {
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(control.kind != ControlKind::TextBox);
         edit->setAccessibleName(ToQString(control.accessible_name));
@@ -124,6 +147,11 @@ void FormWindow::BuildWidgets() {
     widget->setGeometry(control.geometry.left, control.geometry.top, control.geometry.width,
                         control.geometry.height);
     if (control.font != FontStyle::Default) widget->setFont(FontOf(control.font));
+    // A list is named through the label just before it, its buddy: a
+    // combo box's own accessible name is its current entry.
+    if (control.kind == ControlKind::DropDown && !widgets_.empty()) {
+      if (auto* label = qobject_cast<QLabel*>(widgets_.back())) label->setBuddy(widget);
+    }
     widgets_.push_back(widget);
   }
 
@@ -203,9 +231,19 @@ void FormWindow::OnButton(std::string_view button) {
   }
 }
 
+void FormWindow::OnChoice(std::string_view list) {
+  TakeTypedTexts();
+  if (form_->Click(list)) ShowChangedTexts();
+}
+
 void FormWindow::TakeTypedTexts() {
   auto& controls = form_->Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].Kind() == ControlKind::DropDown) {
+      controls[i].SetText(static_cast<QComboBox*>(widgets_[i])->currentText().toStdString());
+      controls[i].MarkShown();
+      continue;
+    }
     if (controls[i].Kind() != ControlKind::TextBox) continue;
     auto* box = static_cast<QLineEdit*>(widgets_[i]);
     controls[i].SetText(box->text().toStdString());
@@ -232,10 +270,14 @@ void FormWindow::ShowChangedTexts(Fit fit) {
         }
         break;
       }
+      case ControlKind::DropDown: {
+        auto* list = static_cast<QComboBox*>(widgets_[i]);
+        list->setCurrentIndex(list->findText(text));
+        break;
+      }
+      case ControlKind::ResultLines: static_cast<QPlainTextEdit*>(widgets_[i])->setPlainText(text); break;
       case ControlKind::TextBox:
-      case ControlKind::ResultBox:
-      case ControlKind::DropDown:
-      case ControlKind::ResultLines: {
+      case ControlKind::ResultBox: {
         auto* edit = static_cast<QLineEdit*>(widgets_[i]);
         if (fit == Fit::Results) {
           ShowFitted(*edit, text, font);

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "qt/qt_settings_store.h"
 #include "calc/form.h"
 #include "calc/forms.h"
+#include "qt/qt_settings_store.h"
 #include "shell/window_commands.h"
 
 class QAction;
@@ -69,6 +69,8 @@ class FormWindow final : public QWidget, public Prompter {
   void CopyAll();
   void ShowColours();
   void OnButton(std::string_view button);
+  // The user picked an entry of a list.
+  void OnChoice(std::string_view list);
   void TakeTypedTexts();
   // Load texts stand as the layout table draws them, overlaps and all;
   // what a click writes shows in full wherever the layout leaves room.
@@ -82,7 +84,7 @@ class FormWindow final : public QWidget, public Prompter {
   WindowCommands* commands_ = nullptr;
   std::vector<QWidget*> widgets_;          // one per control, in layout-table order
   std::vector<TextColour> shown_colours_;  // the text colour each control shows
-  QList<QAction*> extra_actions_;  // one per extra window, in the table's order
+  QList<QAction*> extra_actions_;          // one per extra window, in the table's order
   QAction* stay_on_top_action_ = nullptr;
   QAction* copy_action_ = nullptr;
   double top_ = 0.0;

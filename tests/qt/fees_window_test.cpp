@@ -41,7 +41,7 @@ class FeesWindowTest : public QObject {
   }
   void init() { FreshSettings(); }
 
-  void ARightClickOnTheBackgroundOffersTheThreeEntries() {
+  void ARightClickOnTheBackgroundOffersEveryEntry() {
     WindowSet windows;
     FormWindow& limits = Open(windows, 3);
     QStringList shown;
@@ -55,7 +55,7 @@ class FeesWindowTest : public QObject {
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), limits.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&limits, &click);
-    QCOMPARE(shown, (QStringList{QStringLiteral("交易费用与保本价…|Ctrl+F"),
+    QCOMPARE(shown, (QStringList{QStringLiteral("交易费用与保本价…|Ctrl+F"), QStringLiteral("涨跌停价与除权…|Ctrl+L"),
                                  QStringLiteral("窗口置顶|Ctrl+T"), QStringLiteral("复制全部|")}));
   }
 

@@ -120,6 +120,8 @@ const WindowLayout Form11::kLayout = {"Form11", "涨跌停价与除权参考价"
 Form11::Form11(Prompter& prompter, SettingsStore& settings) : Form(kLayout, prompter), settings_(settings) {
   OnClick("Command1", [this] { Command1_Click(); });
   OnClick("Command2", [this] { Command2_Click(); });
+  // The widget layer "clicks" the list when the user picks an entry.
+  OnClick("Combo1", [this] { Combo1_Click(); });
 }
 
 void Form11::Form_Load() {
