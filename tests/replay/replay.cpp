@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/fees/form10.h"
+#include "calc/extra_windows.h"
 #include "calc/forms.h"
 #include "fuzz_text.h"
 #include "text_generator.h"
@@ -90,7 +90,7 @@ class Windows {
  public:
   explicit Windows(Output& out) : out_(out) {
     for (int n = 1; n <= kFormCount; ++n) forms_.push_back(CreateForm(n, out_));
-    forms_.push_back(std::make_unique<Form10>(out_, settings_));
+    for (const ExtraWindow& extra : ExtraWindows()) forms_.push_back(extra.make(out_, settings_));
     for (auto& form : forms_) {
       form->Form_Load();
       for (auto& control : form->Controls()) control.MarkShown();
@@ -179,7 +179,15 @@ int Generate(const char* out_path, std::uint64_t seed, long clicks) {
   test::TextGenerator texts(seed);
   while (windows.Clicks() < clicks) {
     const int form = static_cast<int>(texts.Below(static_cast<std::uint64_t>(windows.Count())));
-    for (TextControl* box : InputBoxes(windows.At(form))) {
+    Form& window = windows.At(form);
+    // Now and then another entry of a list, chosen as a user does.
+    const auto& layout = window.Layout().controls;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+      if (layout[i].kind != ControlKind::DropDown || texts.Below(4) != 0) continue;
+      window.Controls()[i].SetText(std::string(layout[i].entries[texts.Below(layout[i].entries.size())]));
+      windows.Click(form, layout[i].name);
+    }
+    for (TextControl* box : InputBoxes(window)) {
       if (texts.Below(4) != 0) box->SetText(texts.Typed());
     }
     windows.Click(form, texts.Below(8) == 0 ? "Command2" : "Command1");
