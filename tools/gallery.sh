@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts stockcalc on a private Xvfb display, walks to each of the nine
 # windows through its switch buttons, types a worked example, computes, and
-# saves a PNG of each window (and of the trading-costs window): the README's
-# gallery.
+# saves a PNG of each window (and of the trading-costs and limit-price
+# windows): the README's gallery. Settings start empty, so every window
+# shows its defaults.
 # Usage: tools/gallery.sh [--large] [OUT_DIR] [PROGRAM]
 #   default: the worked examples into docs/screenshots, from build/stockcalc
 #   --large: four-digit prices, millions of shares and billions of yuan,
@@ -23,7 +24,7 @@ out=${1:-$default_out}
 program=${2:-build/stockcalc}
 if [ -z "${STOCKCALC_ON_XVFB:-}" ]; then
   mkdir -p "$out"
-  STOCKCALC_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "${arguments[@]}"
+  XDG_CONFIG_HOME=$(mktemp -d) STOCKCALC_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24" "$0" "${arguments[@]}"
 fi
 
 # The values typed into each window: a worked example, or large values.
@@ -38,7 +39,8 @@ if [ "$set_name" = examples ]; then
      [f5_price]=8.88 [f5_shares]=350
      [f9_a]=100 [f9_b]=3
      [f4_a]=12，3元 [f4_b]=1%
-     [fees_buy]=1688.88 [fees_shares]=200 [fees_sell]=1700)
+     [fees_buy]=1688.88 [fees_shares]=200 [fees_sell]=1700
+     [lim_close]=10，15元 [lim_days]=5)
 else
   v=([f1_close]=1523.5 [f1_pct]=3
      [f2_close]=9999.99 [f2_open]=909.09
@@ -49,7 +51,8 @@ else
      [f5_price]=1688.88 [f5_shares]=1234500
      [f9_a]=2084958360 [f9_b]=7
      [f4_a]=123456789.5 [f4_b]=1000000
-     [fees_buy]=9999.99 [fees_shares]=100000000 [fees_sell]=9999.99)
+     [fees_buy]=9999.99 [fees_shares]=100000000 [fees_sell]=9999.99
+     [lim_close]=99999.99 [lim_days]=30)
 fi
 
 "$program" 2>/dev/null &
@@ -113,3 +116,22 @@ sleep 0.5
 left=188
 type_into 124 24 "${v[fees_buy]}" && type_into 124 56 "${v[fees_shares]}" && type_into 124 88 "${v[fees_sell]}"
 click 59 336 && shot fees 424 362
+
+# The limit-price window alone (--limits), centred on the screen:
+# ((800 - 456) / 2, (600 - 580) / 2).
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+"$program" --limits 2>/dev/null &
+app=$!
+sleep 1.5
+left=172
+top=10
+type_into 150 88 "${v[lim_close]}" && replace_in 150 250 "${v[lim_days]}"
+click 291 250 && shot limits 456 580
+if [ "$set_name" = examples ]; then
+  # The ex-rights example: close 12.00, 10送3派2元配2股 at 5.00.
+  click 387 250                                   # 清空
+  type_into 150 88 12.00 && type_into 150 148 2 && type_into 366 148 3
+  type_into 366 180 2 && type_into 150 212 5
+  click 291 250 && shot limits-exrights 456 580
+fi
