@@ -28,6 +28,20 @@ EXAMPLES = [
     (7, {"Text1": "-0.004", "Text2": "2", "Text5": "10"}), (5, {"Text1": "1", "Text2": "-40"}),
     (1, {"Text1": "0.005", "Text2": "50"}), (9, {"Text1": "1e308", "Text2": "1e-308"}),
 ]
+# The limits window's worked examples: (board's place in the list, {box: typed text}).
+# Its boxes: Text1 code, Text2 close, Text3..Text7 cash, bonus, transfer, rights,
+# rights price per 10 shares, Text8 days.
+LIMITS = [
+    (0, {"Text2": "10.15"}), (0, {"Text2": "4.85"}), (1, {"Text2": "12.34"}), (3, {"Text2": "16.76"}),
+    (3, {"Text2": "10.55"}), (0, {"Text2": "0.05"}), (0, {"Text2": "0.04"}), (0, {"Text2": "0.01"}),
+    (4, {"Text2": "1.234"}), (6, {"Text2": "123.456"}), (7, {"Text2": "0.555"}),
+    (0, {"Text2": "10.00", "Text8": "5"}), (3, {"Text2": "0.02", "Text8": "30"}),
+    (0, {"Text2": "12.00", "Text3": "2", "Text4": "3", "Text6": "2", "Text7": "5.00"}),
+    (0, {"Text2": "10.00", "Text3": "1", "Text5": "3"}),
+    (5, {"Text1": "159915", "Text2": "2.345"}), (0, {"Text1": "688001", "Text2": "10，15元"}),
+    (0, {"Text2": "10.015"}), (0, {"Text1": "12345", "Text2": "10"}), (0, {"Text2": "10", "Text6": "1"}),
+]
+LIMITS_BOXES = ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"]
 INPUTS = {1: ["Text1", "Text2"], 2: ["Text1", "Text2"], 3: ["Text1"], 4: ["Text1", "Text2"],
           5: ["Text1", "Text2"], 6: ["Text1", "Text2", "Text3", "Text4"], 7: ["Text1", "Text2", "Text5"],
           8: ["Text1", "Text2", "Text4", "Text6"], 9: ["Text1", "Text2"]}
@@ -50,6 +64,14 @@ def main():
         write(os.path.join(out, "windows"), f"example{k:02d}", bytes(ops))
         for box, text in typed.items():
             write(os.path.join(out, "fields"), f"example{k:02d}_{box}", text.encode())
+    # Choose the board, type each box (style 0: the text up to a newline),
+    # compute, clear, compute again (a prompt), open the window again, compute.
+    for k, (board, typed) in enumerate(LIMITS):
+        ops = bytearray([1 | (board << 2)])
+        for box, text in typed.items():
+            ops += bytes([LIMITS_BOXES.index(box) << 2, 0]) + text.encode() + b"\n"
+        ops += bytes([2, 3, 2, 7, 2])
+        write(os.path.join(out, "limits"), f"example{k:02d}", bytes(ops))
 
 
 if __name__ == "__main__":

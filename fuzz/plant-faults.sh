@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shows that fees_fuzz catches wrong fee arithmetic: plants one fault at a
-# time in a throwaway copy of the last commit (this work tree is never
-# touched), rebuilds fees_fuzz there and runs it for at most 60 seconds,
-# from the seed corpus or, with --empty, from nothing but the dictionary.
-# One line per fault: caught or not, after how long and how many inputs,
-# and the law that failed. Ends with status 1 when a fault went uncaught.
+# Shows that fees_fuzz catches wrong fee arithmetic and limits_fuzz wrong
+# limit prices: plants one fault at a time in a throwaway copy of the last
+# commit (this work tree is never touched), rebuilds the target there and
+# runs it for at most 60 seconds, from its seed corpus or, with --empty, from
+# nothing but the dictionary. One line per fault: caught or not, after how
+# long and how many inputs, and the law that failed. Ends with status 1 when
+# a fault went uncaught.
 #
-# Usage: fuzz/plant-faults.sh [--empty]
+# Usage: fuzz/plant-faults.sh [--empty] [TARGET...]   TARGET: fees, limits (both by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seeds=fuzz/corpus/fees
-if [ "${1:-}" = --empty ]; then seeds=; shift; fi
-[ $# -eq 0 ] || { echo "usage: fuzz/plant-faults.sh [--empty]" >&2; exit 2; }
+empty=
+if [ "${1:-}" = --empty ]; then empty=1; shift; fi
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(fees limits)
+for target in "${targets[@]}"; do
+  case "$target" in
+    fees | limits) ;;
+    *) echo "usage: fuzz/plant-faults.sh [--empty] [fees|limits]..." >&2; exit 2 ;;
+  esac
+done
 
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
@@ -22,11 +30,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPI
   -DSTOCKCALC_GUI=OFF -DBUILD_TESTING=OFF -DSTOCKCALC_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link" >/dev/null
 
-costs=src/calc/fees/trade_costs.cpp
 uncaught=0
-# plant NAME FILE FROM TO: FROM (found exactly once) becomes TO for one run.
+# plant TARGET NAME FILE FROM TO: FROM (found exactly once) becomes TO for one run.
 plant() {
-  local name=$1 file=$2 from=$3 to=$4
+  local target=$1 name=$2 file=$3 from=$4 to=$5
+  local seeds=fuzz/corpus/$target max_len=4096
+  [ -z "$empty" ] || seeds=
+  [ "$target" != limits ] || max_len=1024
   cp "$file" "$file.orig"
   python3 - "$file" "$from" "$to" <<'EOF'
 import sys
@@ -36,12 +46,12 @@ if text.count(old) != 1:
     sys.exit(f"{path}: the planting spot is not there exactly once: {old}")
 open(path, "w", encoding="utf-8").write(text.replace(old, new))
 EOF
-  cmake --build build --target fees_fuzz >/dev/null
+  cmake --build build --target "${target}_fuzz" >/dev/null
   rm -rf corpus && mkdir corpus
   local log=$name.log started status=0
   started=$(date +%s%N)
   # shellcheck disable=SC2086  # no seed directory with --empty
-  build/fuzz/fees_fuzz -max_total_time=60 -dict=fuzz/fields.dict -max_len=4096 \
+  build/fuzz/"${target}_fuzz" -max_total_time=60 -dict=fuzz/fields.dict -max_len="$max_len" \
     -artifact_prefix=corpus/crash- corpus $seeds >"$log" 2>&1 || status=$?
   local ms=$((($(date +%s%N) - started) / 1000000))
   if [ "$status" -eq 0 ]; then
@@ -54,26 +64,54 @@ EOF
     inputs=$(grep -oE '^#[0-9]+' "$log" | tail -n 1 | tr -d '#' || true)
     local when="on a seed"
     [ -z "$inputs" ] || when="at input $inputs"
-    echo "$name: caught after $((ms / 1000)).$((ms % 1000 / 100)) s $when: $(grep -m 1 '^fees:' "$log" || tail -n 1 "$log")"
+    echo "$name: caught after $((ms / 1000)).$((ms % 1000 / 100)) s $when: $(grep -m 1 "^$target:" "$log" || tail -n 1 "$log")"
   fi
   mv "$file.orig" "$file"
 }
 
-plant fee-rounded-down "$costs" \
-  'return DivideRounded(amount * rate, rates.denominator);' 'return amount * rate / rates.denominator;'
-plant stamp-duty-half-rounded-down "$costs" \
-  'sale.stamp_duty = Fee(sale.amount, rates.stamp_duty, rates);' \
-  'sale.stamp_duty = (2 * sale.amount * rates.stamp_duty + rates.denominator - 1) / (2 * rates.denominator);'
-plant sale-minimum-commission-ignored "$costs" \
-  'sale.commission = Commission(sale.amount, rates);' 'sale.commission = Fee(sale.amount, rates.commission, rates);'
-plant total-cost-without-transfer-fee "$costs" \
-  'buy.total_cost = buy.amount + buy.fees;' 'buy.total_cost = buy.amount + buy.commission;'
-plant break-even-a-cent-high "$costs" '  return price;
+fees_faults() {
+  local costs=src/calc/fees/trade_costs.cpp
+  plant fees fee-rounded-down "$costs" \
+    'return DivideRounded(amount * rate, rates.denominator);' 'return amount * rate / rates.denominator;'
+  plant fees stamp-duty-half-rounded-down "$costs" \
+    'sale.stamp_duty = Fee(sale.amount, rates.stamp_duty, rates);' \
+    'sale.stamp_duty = (2 * sale.amount * rates.stamp_duty + rates.denominator - 1) / (2 * rates.denominator);'
+  plant fees sale-minimum-commission-ignored "$costs" \
+    'sale.commission = Commission(sale.amount, rates);' 'sale.commission = Fee(sale.amount, rates.commission, rates);'
+  plant fees total-cost-without-transfer-fee "$costs" \
+    'buy.total_cost = buy.amount + buy.fees;' 'buy.total_cost = buy.amount + buy.commission;'
+  plant fees break-even-a-cent-high "$costs" '  return price;
 }' '  return price + 1;
 }'
-plant break-even-skips-exact-equality "$costs" \
-  'while (Sell(price, shares, rates).net_income < total_cost) ++price;' \
-  'while (Sell(price, shares, rates).net_income <= total_cost) ++price;'
-plant percent-truncated "$costs" \
-  'return DivideRounded(part * 10000, whole);' 'return part * 10000 / whole;'
+  plant fees break-even-skips-exact-equality "$costs" \
+    'while (Sell(price, shares, rates).net_income < total_cost) ++price;' \
+    'while (Sell(price, shares, rates).net_income <= total_cost) ++price;'
+  plant fees percent-truncated "$costs" \
+    'return DivideRounded(part * 10000, whole);' 'return part * 10000 / whole;'
+}
+
+limits_faults() {
+  local prices=src/calc/limits/limit_prices.cpp boards=src/calc/limits/boards.cpp
+  plant limits beijing-rounded-half-up "$prices" \
+    'limits.up = Floor(up_exact, 100);
+    down = Ceil(down_exact, 100);' 'limits.up = DivideRounded(up_exact, 100);
+    down = DivideRounded(down_exact, 100);'
+  plant limits no-one-tick-rule "$prices" \
+    'limits.up = std::max(limits.up, basis + 1);
+  down = std::min(down, basis - 1);' ''
+  plant limits up-limit-half-rounded-down "$prices" \
+    'limits.up = DivideRounded(up_exact, 100);' 'limits.up = (up_exact + 49) / 100;'
+  plant limits ladder-up-from-the-basis "$prices" \
+    'DayLimits next{.up = LimitsOf(day.up, board).up};' 'DayLimits next{.up = LimitsOf(basis, board).up};'
+  plant limits reference-truncated "$prices" \
+    'DivideRounded(numerator * PowerOfTen(board.tick_decimals), denominator)' \
+    'numerator * PowerOfTen(board.tick_decimals) / denominator'
+  plant limits reference-shares-without-rights "$prices" \
+    'InUnits(plan.bonus) + InUnits(plan.transfer) + InUnits(plan.rights)) * unit;' \
+    'InUnits(plan.bonus) + InUnits(plan.transfer)) * unit;'
+  plant limits fund-code-drops-the-20-percent-board "$boards" \
+    'if (found->key == "fund" && chosen.key == "fund20") return &chosen;' ''
+}
+
+for target in "${targets[@]}"; do "${target}_faults"; done
 [ "$uncaught" -eq 0 ]
