@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 
+#include "calc/extra_windows.h"
 #include "qt/startup.h"
 #include "widget_helpers.h"
 
@@ -86,8 +87,9 @@ void CheckBox(QLineEdit& edit) {
 // Computes window `form` with `inputs` and checks every text it wrote.
 void CheckWindow(int form, const Inputs& inputs) {
   WindowSet windows;
-  if (form == stockcalc::kFeesForm) windows.StartWithFees();
-  FormWindow& window = form == stockcalc::kFeesForm ? *windows.Existing(form) : Open(windows, form);
+  const bool extra = stockcalc::FindExtraWindow(form) != nullptr;
+  if (extra) windows.StartWith(form);
+  FormWindow& window = extra ? *windows.Existing(form) : Open(windows, form);
   window.show();
   for (const auto& [box, text] : inputs) Child<QLineEdit>(window, box)->setText(text);
   MessageCatcher catcher;
@@ -174,6 +176,12 @@ class ReadabilityTest : public QObject {
     QTest::newRow("fees 1688.88 x 200")
         << stockcalc::kFeesForm << Inputs{{"Text1", "1688.88"}, {"Text2", "200"}, {"Text3", "1700"}};
     QTest::newRow("Form9 -999999999999.99 / 1") << 9 << Inputs{{"Text1", "-999999999999.99"}, {"Text2", "1"}};
+    // The limit-price window: the highest close, and an ex-date with every distribution.
+    QTest::newRow("limits 99999.99 over 30 days")
+        << stockcalc::kLimitsForm << Inputs{{"Text2", "99999.99"}, {"Text8", "30"}};
+    QTest::newRow("limits 99999.99 ex-rights")
+        << stockcalc::kLimitsForm << Inputs{{"Text2", "99999.99"}, {"Text3", "99.99"}, {"Text4", "3"},
+                                            {"Text5", "2"},        {"Text6", "1"},     {"Text7", "8888.88"}};
   }
 
   void LargeValuesShowInFull() {
