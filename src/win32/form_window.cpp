@@ -12,6 +12,7 @@
 #include "calc/forms.h"
 #include "shell/fit_font.h"
 #include "win32/accessible_names.h"
+#include "win32/combo_box.h"
 #include "win32/dpi.h"
 #include "win32/look.h"
 #include "win32/menu_commands.h"
@@ -38,6 +39,16 @@ constexpr int kLabelOverhang = 2;
 constexpr UINT_PTR kNameControls = 1;
 
 FormWindow* From(HWND window) { return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+// The core's lines end in "\n"; a multi-line Edit breaks lines at "\r\n".
+std::wstring WithLineBreaks(const std::wstring& text) {
+  std::wstring edit;
+  for (const wchar_t c : text) {
+    if (c == L'\n') edit += L'\r';
+    edit += c;
+  }
+  return edit;
+}
 
 }  // namespace
 
@@ -136,12 +147,21 @@ void FormWindow::CreateControls() {
         break;
       case ControlKind::TextBox:
       case ControlKind::ResultBox:
-      case ControlKind::DropDown:     // for now an edit showing the chosen entry
-      case ControlKind::ResultLines:  // for now a one-line result edit
         window_class = L"Edit";
         style |= WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
         if (row.kind != ControlKind::TextBox) style |= ES_READONLY;
         ex_style = WS_EX_CLIENTEDGE;
+        break;
+      case ControlKind::ResultLines:
+        // Selectable and copyable like a result box; scrolls when the
+        // lines outgrow it.
+        window_class = L"Edit";
+        style |= WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL;
+        ex_style = WS_EX_CLIENTEDGE;
+        break;
+      case ControlKind::DropDown:
+        window_class = WC_COMBOBOXW;
+        style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
         break;
       case ControlKind::Button:
         window_class = L"Button";
@@ -151,8 +171,9 @@ void FormWindow::CreateControls() {
     // Each control starts with the text its table gives it after load.
     shown_[i] = std::string(row.text);
     const auto id = static_cast<INT_PTR>(kFirstControlId + static_cast<int>(i));
-    controls_[i] = CreateWindowExW(ex_style, window_class, Widen(row.text).c_str(), style, 0, 0, 0, 0, window_,
-                                   reinterpret_cast<HMENU>(id), instance, nullptr);
+    controls_[i] = CreateWindowExW(ex_style, window_class, WithLineBreaks(Widen(row.text)).c_str(), style, 0,
+                                   0, 0, 0, window_, reinterpret_cast<HMENU>(id), instance, nullptr);
+    if (row.kind == ControlKind::DropDown) FillComboBox(controls_[i], row.entries, row.text);
     if (row.kind != ControlKind::Label) {
       SetWindowSubclass(controls_[i], ControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
@@ -184,7 +205,13 @@ void FormWindow::Place(std::size_t index) {
     MoveWindow(control, left, top, width, RowHeight(row.font), FALSE);
     return;
   }
-  MoveWindow(control, left, top, Scale(row.geometry.width, dpi_), Scale(row.geometry.height, dpi_), FALSE);
+  const int width = Scale(row.geometry.width, dpi_);
+  const int height = Scale(row.geometry.height, dpi_);
+  if (row.kind == ControlKind::DropDown) {
+    PlaceComboBox(control, {left, top, left + width, top + height}, dpi_);
+    return;
+  }
+  MoveWindow(control, left, top, width, height, FALSE);
   if (row.kind != ControlKind::Button) {
     const int margin = Scale(kBoxMargin, dpi_);
     SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
@@ -364,6 +391,10 @@ void FormWindow::Close() {
 void FormWindow::TakeTypedTexts() {
   auto& controls = form_->Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].Kind() == ControlKind::DropDown) {
+      TakeChosenEntry(i);
+      continue;
+    }
     if (controls[i].Kind() != ControlKind::TextBox) continue;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(controls_[i])), L'\0');
     const int length = GetWindowTextW(controls_[i], text.data(), static_cast<int>(text.size() + 1));
@@ -372,6 +403,23 @@ void FormWindow::TakeTypedTexts() {
     controls[i].MarkShown();  // the box already shows it
     shown_[i] = controls[i].Text();
   }
+}
+
+void FormWindow::TakeChosenEntry(std::size_t index) {
+  const std::optional<std::string_view> entry =
+      ChosenEntry(controls_[index], form_->Layout().controls[index].entries);
+  if (!entry) return;
+  TextControl& control = form_->Controls()[index];
+  control.SetText(std::string(*entry));
+  control.MarkShown();  // the box already shows it
+  shown_[index] = control.Text();
+}
+
+void FormWindow::OnChoice(std::size_t index) {
+  // The chosen entry is the list's text at once; the window's handler for
+  // the list, where it has one, acts on it (remembers it).
+  TakeChosenEntry(index);
+  if (form_->Click(form_->Layout().controls[index].name)) ShowChangedTexts();
 }
 
 void FormWindow::ShowChangedTexts(Fit fit) {
@@ -387,9 +435,11 @@ void FormWindow::ShowChangedTexts(Fit fit) {
     switch (control.Kind()) {
       case ControlKind::Label: ShowLabel(i, text, fit); break;
       case ControlKind::TextBox:
-      case ControlKind::ResultBox:
+      case ControlKind::ResultBox: ShowBox(i, text, fit); break;
       case ControlKind::DropDown:
-      case ControlKind::ResultLines: ShowBox(i, text, fit); break;
+        ChooseEntry(controls_[i], form_->Layout().controls[i].entries, control.Text());
+        break;
+      case ControlKind::ResultLines: ShowLines(i, text); break;
       case ControlKind::Button: SetWindowTextW(controls_[i], text.c_str()); break;
     }
   }
@@ -464,6 +514,13 @@ void FormWindow::ShowBox(std::size_t index, const std::wstring& text, Fit fit) {
   SetTip(index, shown.fits ? std::wstring() : text);
 }
 
+void FormWindow::ShowLines(std::size_t index, const std::wstring& text) {
+  HWND box = controls_[index];
+  SetWindowTextW(box, WithLineBreaks(text).c_str());
+  SendMessageW(box, EM_SETSEL, 0, 0);  // from the first line
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
 void FormWindow::SetTip(std::size_t index, const std::wstring& text) {
   tips_[index] = text;
   if (tooltip_ == nullptr && !text.empty()) CreateTooltip();
@@ -491,6 +548,13 @@ void FormWindow::ShowMessage(std::string_view text) {
   ShowAppMessage(window_, Widen(text), fonts_);
 }
 
+ControlKind FormWindow::KindOf(HWND control) const {
+  const int index = GetDlgCtrlID(control) - kFirstControlId;
+  const auto& controls = form_->Layout().controls;
+  if (index < 0 || static_cast<std::size_t>(index) >= controls.size()) return ControlKind::Label;
+  return controls[static_cast<std::size_t>(index)].kind;
+}
+
 LRESULT FormWindow::ColourText(HDC dc, HWND control, LRESULT brush) const {
   const int index = GetDlgCtrlID(control) - kFirstControlId;
   if (index < 0 || static_cast<std::size_t>(index) >= shown_colours_.size()) return brush;
@@ -502,17 +566,27 @@ LRESULT FormWindow::ColourText(HDC dc, HWND control, LRESULT brush) const {
 LRESULT CALLBACK FormWindow::ControlProc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR /*id*/,
                                          DWORD_PTR data) {
   auto* self = reinterpret_cast<FormWindow*>(data);
-  const bool enter = wparam == VK_RETURN;
+  const ControlKind kind = self->KindOf(control);
+  // An open list takes Enter and Escape itself, to close with or without the entry.
+  const bool keys = message == WM_GETDLGCODE || message == WM_KEYDOWN || message == WM_CHAR;
+  const bool dropped =
+      keys && kind == ControlKind::DropDown && SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+  const bool enter = wparam == VK_RETURN && !dropped;
   switch (message) {
     case WM_GETDLGCODE:
+      if (kind == ControlKind::ResultLines) {
+        // A multi-line Edit wants every key, Tab too: the message loop's
+        // dialog navigation keeps Tab (and Enter, which must not compute
+        // in a box nobody types into).
+        return DefSubclassProc(control, message, wparam, lparam) & ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+      }
       // The message loop's dialog navigation would take Enter; the box wants it.
       if (lparam != 0 && enter) return DLGC_WANTALLKEYS | DefSubclassProc(control, message, wparam, lparam);
       break;
     case WM_KEYDOWN:
+      if (enter && kind == ControlKind::ResultLines) return 0;
       if (enter) {
-        wchar_t window_class[8]{};
-        GetClassNameW(control, window_class, 8);
-        if (lstrcmpiW(window_class, L"Button") == 0) {
+        if (kind == ControlKind::Button) {
           SendMessageW(control, BM_CLICK, 0, 0);  // Enter presses the focused button, as Space does
         } else {
           // Return or the keypad's Enter in any box computes, as "=" does on a calculator.
@@ -568,8 +642,12 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         OnButton(row.name);
         return 0;
       }
-      if (HIWORD(wparam) == EN_CHANGE && !showing_texts_ && font_pixels_[static_cast<std::size_t>(index)] !=
-                                                                 FontPixels(row.font)) {
+      if (HIWORD(wparam) == CBN_SELCHANGE && row.kind == ControlKind::DropDown) {
+        OnChoice(static_cast<std::size_t>(index));
+        return 0;
+      }
+      if (HIWORD(wparam) == EN_CHANGE && !showing_texts_ &&
+          font_pixels_[static_cast<std::size_t>(index)] != FontPixels(row.font)) {
         // A box shrunk to show a long computed text takes its own font
         // again as soon as the user types into it.
         font_pixels_[static_cast<std::size_t>(index)] = FontPixels(row.font);

@@ -17,7 +17,8 @@ class SettingsStore;
 
 // One calculator window on the screen, made of standard controls from the
 // window's layout table: a Static per label, an Edit per box (read-only for
-// results), a Button per button, control id 100 + the row of the table. It
+// results, multi-line for a box of lines), a drop-down-list ComboBox per
+// drop-down, a Button per button, control id 100 + the row of the table. It
 // keeps the controls in step with the calculator's texts: typed text goes
 // in before a handler runs, changed texts come out after it (and before any
 // message box, so the user sees the cleaned inputs).
@@ -83,10 +84,14 @@ class FormWindow final : public Prompter {
   void CopyAll();
   void Close();
   void TakeTypedTexts();
+  void TakeChosenEntry(std::size_t index);
+  void OnChoice(std::size_t index);  // the user chose an entry of a drop-down
   enum class Fit { Captions, Results };
   void ShowChangedTexts(Fit fit = Fit::Results);
   void ShowLabel(std::size_t index, const std::wstring& text, Fit fit);
   void ShowBox(std::size_t index, const std::wstring& text, Fit fit);
+  void ShowLines(std::size_t index, const std::wstring& text);
+  [[nodiscard]] ControlKind KindOf(HWND control) const;  // Label for a window that is none of the table's
   void SetTip(std::size_t index, const std::wstring& text);
   SIZE MeasureText(HWND control, HFONT font, const std::wstring& text) const;
   [[nodiscard]] RECT ControlRect(std::size_t index) const;

@@ -8,7 +8,7 @@
 #include <queue>
 #include <stdexcept>
 
-#include "calc/fees/form10.h"
+#include "calc/extra_windows.h"
 #include "calc/forms.h"
 #include "shell/switch_table.h"
 
@@ -73,8 +73,8 @@ std::wstring_view ClassFor(ControlKind kind) {
     case ControlKind::Label: return L"Static";
     case ControlKind::TextBox:
     case ControlKind::ResultBox:
-    case ControlKind::DropDown:
     case ControlKind::ResultLines: return L"Edit";
+    case ControlKind::DropDown: return L"ComboBox";
     case ControlKind::Button: return L"Button";
   }
   return L"";
@@ -151,8 +151,25 @@ void Command(HWND window, int command) {
     Fail("WM_COMMAND " + std::to_string(command) + " went unanswered");
 }
 
+bool TypeCtrl(WORD key) {
+  INPUT inputs[4]{};
+  const WORD keys[4] = {VK_CONTROL, key, key, VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = keys[i];
+    inputs[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(keys[i], MAPVK_VK_TO_VSC));
+    inputs[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  return SendInput(4, inputs, sizeof(INPUT)) == 4;
+}
+
+bool BringForward(HWND window) {
+  SetForegroundWindow(window);
+  return Program::WaitFor([window] { return GetForegroundWindow() == window; }, kAnswerMs);
+}
+
 const WindowLayout& LayoutOf(int form) {
-  if (form == kFeesForm) return Form10::kLayout;
+  if (const ExtraWindow* extra = FindExtraWindow(form)) return *extra->layout;
   static SilentPrompter prompter;
   static const auto forms = [] {
     std::vector<std::unique_ptr<Form>> all;
@@ -257,12 +274,18 @@ HWND Program::Window(int form) const {
 
 int Program::ShownForm() const {
   const std::vector<HWND> shown = Windows(true);
-  if (shown.size() != 1) return 0;
-  const std::string caption = Text(shown.front());
+  return shown.size() == 1 ? FormOf(shown.front()) : 0;
+}
+
+int Program::FormOf(HWND window) const {
+  const std::string caption = Text(window);
   for (int form = 1; form <= kFormCount; ++form) {
     if (LayoutOf(form).caption == caption) return form;
   }
-  return LayoutOf(kFeesForm).caption == caption ? kFeesForm : 0;
+  for (const ExtraWindow& extra : ExtraWindows()) {
+    if (extra.layout->caption == caption) return extra.number;
+  }
+  return 0;
 }
 
 HWND Program::Control(int form, std::string_view name) const {
@@ -298,9 +321,14 @@ HWND Program::FindControl(int form, std::string_view name) const {
     if (with_id != nullptr) seen += "; its id has " + Describe(with_id);
     Fail(seen);
   }
-  const bool read_only = (GetWindowLongPtrW(with_id, GWL_STYLE) & ES_READONLY) != 0;
+  const LONG_PTR style = GetWindowLongPtrW(with_id, GWL_STYLE);
+  const bool read_only = (style & ES_READONLY) != 0;
   if (table.kind == ControlKind::TextBox && read_only) Fail(where + ": a text box is read-only");
   if (table.kind == ControlKind::ResultBox && !read_only) Fail(where + ": a result box is not read-only");
+  if (table.kind == ControlKind::ResultLines && (!read_only || (style & ES_MULTILINE) == 0))
+    Fail(where + ": a box of lines is not read-only and multi-line");
+  if (table.kind == ControlKind::DropDown && (style & 3) != CBS_DROPDOWNLIST)
+    Fail(where + ": a drop-down is not a drop-down list");
   return with_id;
 }
 
@@ -336,6 +364,41 @@ POINT Program::ScreenTopLeft(HWND window) {
 
 void Program::Type(int form, const Texts& typed) const {
   for (const auto& [name, text] : typed) SetText(Control(form, name), text);
+}
+
+void Program::Choose(int form, std::string_view drop_down, std::string_view entry) const {
+  const std::size_t row = RowOf(form, drop_down);
+  const auto& entries = LayoutOf(form).controls[row].entries;
+  const auto found = std::find(entries.begin(), entries.end(), entry);
+  if (found == entries.end())
+    Fail("Form" + std::to_string(form) + " " + std::string(drop_down) + " has no entry " +
+         std::string(entry));
+  HWND combo = Control(form, drop_down);
+  DWORD_PTR ignored = 0;
+  if (SendMessageTimeoutW(combo, CB_SETCURSEL, static_cast<WPARAM>(found - entries.begin()), 0, SMTO_NORMAL,
+                          kAnswerMs, &ignored) == 0 ||
+      SendMessageTimeoutW(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(combo), SMTO_NORMAL, kAnswerMs, &ignored) == 0) {
+    Fail("choosing an entry went unanswered");
+  }
+}
+
+std::string Program::ChosenEntry(HWND combo) const {
+  DWORD_PTR index = 0;
+  DWORD_PTR length = 0;
+  if (SendMessageTimeoutW(combo, CB_GETCURSEL, 0, 0, SMTO_NORMAL, kAnswerMs, &index) == 0 ||
+      static_cast<LRESULT>(index) == CB_ERR)
+    return {};
+  if (SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, index, 0, SMTO_NORMAL, kAnswerMs, &length) == 0 ||
+      static_cast<LRESULT>(length) == CB_ERR)
+    Fail("CB_GETLBTEXTLEN went unanswered");
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  if (SendMessageTimeoutW(combo, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()), SMTO_NORMAL,
+                          kAnswerMs, &copied) == 0)
+    Fail("CB_GETLBTEXT went unanswered");
+  text.resize(std::min<std::size_t>(copied, length));
+  return Narrow(text);
 }
 
 HWND Program::Click(HWND button) {

@@ -38,7 +38,14 @@ std::string Narrow(std::wstring_view text);
 // once the window has handled it, throws when it does not answer.
 void Command(HWND window, int command);
 
-// The layout table of window FormN (1 to 9, or kFeesForm), from the core.
+// Types Ctrl+`key` through the system's input queue, as a keyboard would:
+// it reaches the foreground window's focused control. False when the
+// system did not take the keys.
+bool TypeCtrl(WORD key);
+// Makes `window` the foreground window; false when it did not become it.
+bool BringForward(HWND window);
+
+// The layout table of window FormN (1 to 9, or an extra window's number), from the core.
 const WindowLayout& LayoutOf(int form);
 // The row of control `name` in that table; throws when there is none.
 std::size_t RowOf(int form, std::string_view name);
@@ -80,6 +87,8 @@ class Program {
   [[nodiscard]] HWND Window(int form) const;
   // The number of the one calculator window shown; 0 when not exactly one shows.
   [[nodiscard]] int ShownForm() const;
+  // The number of the window, by its caption; 0 for none of the program's.
+  [[nodiscard]] int FormOf(HWND window) const;
 
   // Control `name` of window FormN: the child of the table's class at the
   // table's place (a label by its left and top alone), whose id is 100 + its
@@ -93,6 +102,13 @@ class Program {
 
   // Types each text into its box of window FormN.
   void Type(int form, const Texts& typed) const;
+
+  // Chooses an entry of a drop-down as a user's click in its list does: the
+  // selection moves (CB_SETCURSEL) and the window hears CBN_SELCHANGE.
+  // Returns once the window has handled it.
+  void Choose(int form, std::string_view drop_down, std::string_view entry) const;
+  // A combo box's chosen entry as it shows it; empty when none is chosen.
+  [[nodiscard]] std::string ChosenEntry(HWND combo) const;
 
   // Clicks a button with BM_CLICK. Returns once the program has handled
   // the click (nullptr), or once a message box it opened over the button's
