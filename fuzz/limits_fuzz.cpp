@@ -538,26 +538,24 @@ constexpr std::string_view kCodePrefixes[] = {"600", "601", "603", "605", "000",
                                               "123", "127", "128", "900", "200", "999", "7",   "4",   "12"};
 
 // A text for box `box` (0 for Text1): the style byte picks raw bytes up to a
-// newline, a plausible number, a security code or nothing.
+// newline, nothing, or a plausible number (in Text1 a security code).
 std::string TypedText(Bytes& in, std::size_t box, const Rule& board) {
   const std::uint8_t style = in.Next();
-  switch (style & 3) {
-    case 0: {
-      const std::size_t start = in.at;
-      while (!in.Done() && in.data[in.at] != '\n') ++in.at;
-      std::string raw = fuzz::ValidUtf8(in.data + start, in.at - start);
-      in.Next();  // the newline
-      return raw;
-    }
-    case 1: break;
-    case 2: {
-      const std::uint8_t pick = in.Next();
-      std::string code(kCodePrefixes[pick % std::size(kCodePrefixes)]);
-      const std::size_t length = pick >= 224 ? 7 : pick >= 192 ? 5 : 6;
-      while (code.size() < length) code.push_back(static_cast<char>('0' + in.Next() % 10));
-      return code;
-    }
-    default: return {};
+  // Mostly a number (a code in Text1), so that most computes get results.
+  if ((style & 3) == 0) {
+    const std::size_t start = in.at;
+    while (!in.Done() && in.data[in.at] != '\n') ++in.at;
+    std::string raw = fuzz::ValidUtf8(in.data + start, in.at - start);
+    in.Next();  // the newline
+    return raw;
+  }
+  if ((style & 3) == 3 && (style & 0x0C) == 0) return {};
+  if (box == 0) {
+    const std::uint8_t pick = in.Next();
+    std::string code(kCodePrefixes[pick % std::size(kCodePrefixes)]);
+    const std::size_t length = pick >= 240 ? 7 : pick >= 224 ? 5 : 6;
+    while (code.size() < length) code.push_back(static_cast<char>('0' + in.Next() % 10));
+    return code;
   }
   // A number of 1 to 4 bytes; a close has the board's decimals (one more,
   // off the tick, now and then), the distribution 0 to 3 decimals.

@@ -67,6 +67,9 @@ EOF
     echo "$name: caught after $((ms / 1000)).$((ms % 1000 / 100)) s $when: $(grep -m 1 "^$target:" "$log" || tail -n 1 "$log")"
   fi
   mv "$file.orig" "$file"
+  # The restored file is older than the planted build's objects: touched, it
+  # is rebuilt with the next fault, which may be planted in another file.
+  touch "$file"
 }
 
 fees_faults() {
