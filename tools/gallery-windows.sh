@@ -4,12 +4,15 @@
 # under Wine (a private prefix and Xvfb display, Chinese fonts mapped:
 # tools/wine-env.sh), walks to each of the nine windows through its switch
 # buttons, types a worked example, computes and saves a PNG of the window's
-# client area. The typing and clicking is done through window messages by
+# client area; then starts the limit-price window alone (--limits, centred
+# on the screen, as tools/gallery.sh does) and does the same there. The typing and clicking is done through window messages by
 # win32_gallery_driver.exe (tests/win32).
 # Usage: tools/gallery-windows.sh [--large] [OUT_DIR]
 #   default: the worked examples into docs/screenshots/windows
 #   --large: four-digit prices, millions of shares and billions of yuan,
 #            into docs/screenshots/windows/large
+#   STOCKCALC_WIN_BUILD=DIR: the programs of that Windows build folder, as
+#            built there, instead of building build-win
 # The values are those of tools/gallery.sh, so both editions can be compared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,9 +26,10 @@ fi
 out=${1:-$out}
 mkdir -p "$out"
 
-tools/build-windows.sh
-driver=build-win/tests/win32/win32_gallery_driver.exe
-export STOCKCALC_EXE=$PWD/build-win/stockcalc.exe
+build=${STOCKCALC_WIN_BUILD:-build-win}
+[ "$build" != build-win ] || tools/build-windows.sh
+driver=$build/tests/win32/win32_gallery_driver.exe
+export STOCKCALC_EXE=$PWD/$build/stockcalc.exe
 
 # What is typed into each window, box by box.
 if [ "$set_name" = examples ]; then
@@ -40,6 +44,12 @@ if [ "$set_name" = examples ]; then
     "form9 9 Text1=100 Text2=3"
     "form4 4 Text1=12，3元 Text2=1%"
   )
+  # An everyday close, then the ex-rights example (close 12.00,
+  # 10送3派2元配2股 at 5.00).
+  limit_shots=(
+    "limits 11 Text2=10，15元"
+    "limits-exrights 11 Text2=12.00 Text3=2 Text4=3 Text6=2 Text7=5"
+  )
 else
   shots=(
     "form1 1 Text1=1523.5 Text2=3"
@@ -52,6 +62,7 @@ else
     "form9 9 Text1=2084958360 Text2=7"
     "form4 4 Text1=123456789.5 Text2=1000000"
   )
+  limit_shots=("limits 11 Text2=99999.99 Text8=30")
 fi
 
 source tools/wine-env.sh
@@ -60,17 +71,27 @@ trap 'exit 130' INT TERM
 wine_env_display
 wine_env_prefix
 
-coproc driver_io { wine "$driver"; }
-for shot in "${shots[@]}"; do
-  read -r name form values <<<"$shot"
-  echo "show $form $values" >&"${driver_io[1]}"
-  if ! read -r -t 120 word _ x y width height <&"${driver_io[0]}" || [ "$word" != shown ]; then
-    echo "gallery-windows: $name was not shown" >&2
-    exit 1
-  fi
-  sleep 0.5  # the last repaint reaches the X server
-  import -window root -crop "${width}x${height}+${x}+${y}" +repage "$out/$name.png"
-  echo "$out/$name.png"
-done
-echo quit >&"${driver_io[1]}"
-wait "$driver_io_PID"
+# Starts the program with the options in $1 (none when empty), takes each
+# shot that follows, and ends the program.
+take() {
+  local options=$1 shot name form values word x y width height
+  shift
+  # shellcheck disable=SC2086  # no option or one word
+  coproc driver_io { wine "$driver" $options; }
+  for shot in "$@"; do
+    read -r name form values <<<"$shot"
+    echo "show $form $values" >&"${driver_io[1]}"
+    if ! read -r -t 120 word _ x y width height <&"${driver_io[0]}" || [ "$word" != shown ]; then
+      echo "gallery-windows: $name was not shown" >&2
+      exit 1
+    fi
+    sleep 0.5  # the last repaint reaches the X server
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$out/$name.png"
+    echo "$out/$name.png"
+  done
+  echo quit >&"${driver_io[1]}"
+  wait "$driver_io_PID"
+}
+
+take "" "${shots[@]}"
+take --limits "${limit_shots[@]}"

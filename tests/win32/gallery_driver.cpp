@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts stockcalc.exe (STOCKCALC_EXE) and takes orders on standard input,
-// one a line, for tools/gallery-windows.sh:
+// Starts stockcalc.exe (STOCKCALC_EXE) with this program's arguments (such
+// as --limits) and takes orders on standard input, one a line, for
+// tools/gallery-windows.sh:
 //   show N Name=text ...  walks to window FormN, types each text into its
 //                         box, computes (Command1) and answers
 //                         "shown N LEFT TOP WIDTH HEIGHT": where the
@@ -41,9 +42,11 @@ void Show(Program& program, int form, const std::vector<std::string>& assignment
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    Program program;
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(Widen(argv[i]));
+    Program program(arguments);
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
