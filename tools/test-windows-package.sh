@@ -3,9 +3,10 @@
 # Checks the Windows downloads that tools/package-windows.sh made, under Wine
 # in a private prefix on a private Xvfb display (tools/wine-env.sh):
 #   the zip holds exactly stockcalc.exe, LICENSE and 说明.txt, as built;
-#   a silent install puts the files in the user's Programs folder, two
-#   Start-menu shortcuts that start the program (one with --fees) and the
-#   uninstall entry; the program started from each shortcut shows its window;
+#   a silent install puts the files in the user's Programs folder, three
+#   Start-menu shortcuts that start the program (one with --fees, one with
+#   --limits) and the uninstall entry; the program started from each
+#   shortcut shows its window;
 #   a silent uninstall takes all of that away again and leaves the user's
 #   settings, and a stockcalc.ini the user put beside the program, alone.
 # One line per check, then "N passed, N failed"; exits non-zero on a failure.
@@ -72,11 +73,11 @@ for data in license, readme:
     if lines[-1] != b"" or any(not line.endswith(b"\r") for line in lines[:-1]):
         sys.exit(1)
 text = readme.decode("utf-8")
-sys.exit(0 if text.startswith("\ufeff鼎衡股票计算器 " + version) and "--fees" in text else 1)
+sys.exit(0 if text.startswith("\ufeff鼎衡股票计算器 " + version) and "--fees" in text and "--limits" in text else 1)
 PY
 }
 check "zip: exactly stockcalc.exe (the built one), LICENSE and 说明.txt" zip_holds_three
-check "zip: LICENSE and 说明.txt have CR LF line ends, 说明.txt a BOM and the version" crlf_text
+check "zip: LICENSE and 说明.txt have CR LF line ends, 说明.txt a BOM, the version and both options" crlf_text
 
 # --- install --------------------------------------------------------------------
 wine_env_display || exit 1
@@ -91,7 +92,7 @@ instdir=$(winepath -u "$instdir_win" 2>/dev/null)
 menu=$(winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\鼎衡股票计算器" 2>/dev/null)
 settings=$(winepath -u "$appdata\\stockcalc" 2>/dev/null)
 installed=(stockcalc.exe LICENSE 说明.txt Uninstall.exe)
-shortcuts=(鼎衡股票计算器.lnk 交易费用与保本价.lnk)
+shortcuts=(鼎衡股票计算器.lnk 交易费用与保本价.lnk 涨跌停价与除权参考价.lnk)
 [ -n "$local_appdata" ] && [ -n "$instdir" ] && [ -n "$menu" ] || { echo "test-windows-package: no user folders in the prefix" >&2; exit 1; }
 
 install() { wine "$setup" /S; }
@@ -142,7 +143,10 @@ shortcut_is() { # LNK ARGUMENTS
   [ -f "$menu/$1" ] &&
     [ "$(link_target "$menu/$1" | tr 'A-Z' 'a-z')" = "$(printf '%s\n%s' "$instdir_win\\stockcalc.exe" "$2" | tr 'A-Z' 'a-z')" ]
 }
-shortcuts_point_at_program() { shortcut_is 鼎衡股票计算器.lnk "" && shortcut_is 交易费用与保本价.lnk --fees; }
+shortcuts_point_at_program() {
+  shortcut_is 鼎衡股票计算器.lnk "" && shortcut_is 交易费用与保本价.lnk --fees &&
+    shortcut_is 涨跌停价与除权参考价.lnk --limits
+}
 # The uninstall entry, exported as a .reg file (UTF-16) and read back.
 uninstall_entry() {
   rm -f "$work/entry.reg"
@@ -166,7 +170,7 @@ entry_complete() {
 
 check "silent install (setup.exe /S) exits 0" install
 check "installed: ${installed[*]} in $instdir_win" installed_files
-check "Start menu: 鼎衡股票计算器.lnk → stockcalc.exe, 交易费用与保本价.lnk → stockcalc.exe --fees" shortcuts_point_at_program
+check "Start menu: 鼎衡股票计算器.lnk → stockcalc.exe, 交易费用与保本价.lnk → --fees, 涨跌停价与除权参考价.lnk → --limits" shortcuts_point_at_program
 check "uninstall entry under $key, complete" entry_complete
 
 # --- the program, started from each shortcut -------------------------------------
@@ -181,7 +185,7 @@ shows() { # NAME SECONDS: the window named NAME is there within SECONDS
 close_program() { # WM_CLOSE to its windows; all gone within 10 s
   wine taskkill /im stockcalc.exe >/dev/null 2>&1
   local end=$((SECONDS + 10))
-  while window_names | grep -qE '"(鼎衡股票计算器|交易费用与保本价)'; do
+  while window_names | grep -qE '"(鼎衡股票计算器|交易费用与保本价|涨跌停价与除权参考价)'; do
     if [ "$SECONDS" -ge "$end" ]; then
       wine taskkill /f /im stockcalc.exe >/dev/null 2>&1
       return 1
@@ -191,13 +195,15 @@ close_program() { # WM_CLOSE to its windows; all gone within 10 s
 }
 main_window="鼎衡股票计算器    作者：青松"
 starts_main() { wine start /unix "$menu/鼎衡股票计算器.lnk" >/dev/null 2>&1 && shows "$main_window" 30; }
-starts_fees_alone() {
-  wine start /unix "$menu/交易费用与保本价.lnk" >/dev/null 2>&1 && shows 交易费用与保本价 30 &&
-    ! window_names | grep -qxF "\"$main_window\""
+starts_alone() { # LNK CAPTION: the shortcut opens that window and not the main window
+  wine start /unix "$menu/$1" >/dev/null 2>&1 && shows "$2" 30 && ! window_names | grep -qxF "\"$main_window\""
 }
 check "鼎衡股票计算器.lnk starts the program: window \"$main_window\"" starts_main
 check "the program closes on WM_CLOSE" close_program
-check "交易费用与保本价.lnk opens the window 交易费用与保本价 alone" starts_fees_alone
+check "交易费用与保本价.lnk opens the window 交易费用与保本价 alone" starts_alone 交易费用与保本价.lnk 交易费用与保本价
+check "the program closes on WM_CLOSE" close_program
+check "涨跌停价与除权参考价.lnk opens the window 涨跌停价与除权参考价 alone" \
+  starts_alone 涨跌停价与除权参考价.lnk 涨跌停价与除权参考价
 check "the program closes on WM_CLOSE" close_program
 
 # --- uninstall --------------------------------------------------------------------
