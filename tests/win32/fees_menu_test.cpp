@@ -315,8 +315,8 @@ TEST(Options, PrintEndAndOpenNoWindow) {
     std::string error;                      // exact
   };
   const std::vector<Case> cases = {
-      {L"--help", 0, {"用法：", "--fees"}, "", ""},
-      {L"-h", 0, {"用法：", "--fees"}, "", ""},
+      {L"--help", 0, {"用法：", "--fees", "--limits"}, "", ""},
+      {L"-h", 0, {"用法：", "--fees", "--limits"}, "", ""},
       {L"--version", 0, {}, std::string("stockcalc ") + STOCKCALC_EXPECTED_VERSION + "\n", ""},
       {L"--bogus", 2, {}, "", "stockcalc: 未知选项“bogus”。\n"},
       {L"12.5", 2, {}, "", "stockcalc: 多余的参数“12.5”。\n"},
