@@ -182,14 +182,17 @@ class BasicWindowSet : public WindowCommands {
     }
   }
 
-  // To the right of the other window, else to its left, else centred.
+  // To the right of the other window, else to its left, else centred;
+  // level with it, but moved up as far as needed to end inside the work
+  // area (a tall window beside one low on the screen), never above its top.
   void PlaceBeside(FrontWindow& window, const FrontWindow& other) {
     const ScreenRect area = desktop_->WorkArea();
     double left = other.Left() + other.OuterWidth() + kGap;
     if (left + window.OuterWidth() > area.left + area.width) left = other.Left() - kGap - window.OuterWidth();
     if (left < area.left) left = CenterOnScreen(area.width, window.OuterWidth());
     window.SetLeft(left);
-    window.SetTop(std::max(other.Top(), area.top));
+    const double lowest_top = area.top + area.height - window.OuterHeight();
+    window.SetTop(std::max(std::min(other.Top(), lowest_top), area.top));
   }
 
   Maker make_;

@@ -63,6 +63,7 @@ class WindowSetTest : public testing::Test {
           auto window = std::make_unique<FakeWindow>();
           window->number = number;
           if (number == kFeesForm) window->width = 300;
+          if (number == kLimitsForm) window->height = 600;  // taller than the work area
           return window;
         },
         std::make_unique<FixedDesktop>(), std::make_unique<MemorySettings>(settings_));
@@ -144,13 +145,23 @@ TEST_F(WindowSetTest, TheFeesWindowOpensBesideItsWindowOrWhereThereIsRoom) {
   crowded->Window(1).SetTop(-20);
   crowded->OpenFeesWindow(1);
   EXPECT_EQ(crowded->Existing(kFeesForm)->left, 450 - 8 - 300);  // no room on the right
-  EXPECT_EQ(crowded->Existing(kFeesForm)->top, 0);                // not above the work area
+  EXPECT_EQ(crowded->Existing(kFeesForm)->top, 0);               // not above the work area
 
   auto squeezed = NewSet();
   squeezed->Start();
   squeezed->Window(1).SetLeft(300);
   squeezed->OpenFeesWindow(1);
   EXPECT_EQ(squeezed->Existing(kFeesForm)->left, 250);  // room on neither side: centred
+
+  // A window that would run off the work area's bottom is moved up into it,
+  // but never above its top.
+  auto low = NewSet();
+  low->Start();
+  low->Window(1).SetTop(400);
+  low->OpenFeesWindow(1);
+  EXPECT_EQ(low->Existing(kFeesForm)->top, 560 - 250);
+  low->OpenExtraWindow(kLimitsForm, 1);
+  EXPECT_EQ(low->Existing(kLimitsForm)->top, 0);
 
   auto alone = NewSet();
   alone->StartWithFees();
