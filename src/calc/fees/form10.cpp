@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "calc/fees/remembered_rates.h"
 #include "fields/clean_field.h"
 #include "fields/number_parse.h"
 #include "fields/number_text.h"
@@ -27,16 +28,40 @@ constexpr ControlLayout kControls[] = {
     {"Label15", Label, {80, 116, 96, 12}, "卖出价可以不填"},
     // The broker's rates, on the right.
     {"Label4", Label, {224, 20, 60, 12}, "佣金费率："},
-    {"Text4", TextBox, {288, 12, 89, 25}, "0.025", Default, FontStyle::Default, "佣金费率"},
+    {"Text4",
+     TextBox,
+     {288, 12, 89, 25},
+     kCommissionRate.default_text,
+     Default,
+     FontStyle::Default,
+     "佣金费率"},
     {"Label11", Label, {382, 20, 12, 12}, "%"},
     {"Label5", Label, {224, 52, 60, 12}, "最低佣金："},
-    {"Text5", TextBox, {288, 44, 89, 25}, "5", Default, FontStyle::Default, "最低佣金"},
+    {"Text5",
+     TextBox,
+     {288, 44, 89, 25},
+     kMinimumCommission.default_text,
+     Default,
+     FontStyle::Default,
+     "最低佣金"},
     {"Label12", Label, {382, 52, 12, 12}, "元"},
     {"Label6", Label, {224, 84, 60, 12}, "印花税率："},
-    {"Text6", TextBox, {288, 76, 89, 25}, "0.05", Default, FontStyle::Default, "印花税率"},
+    {"Text6",
+     TextBox,
+     {288, 76, 89, 25},
+     kStampDutyRate.default_text,
+     Default,
+     FontStyle::Default,
+     "印花税率"},
     {"Label13", Label, {382, 84, 12, 12}, "%"},
     {"Label7", Label, {224, 116, 60, 12}, "过户费率："},
-    {"Text7", TextBox, {288, 108, 89, 25}, "0.001", Default, FontStyle::Default, "过户费率"},
+    {"Text7",
+     TextBox,
+     {288, 108, 89, 25},
+     kTransferFeeRate.default_text,
+     Default,
+     FontStyle::Default,
+     "过户费率"},
     {"Label14", Label, {382, 116, 12, 12}, "%"},
     // The results: the buy on the left, the sale on the right, then the answers.
     {"Label16", Label, {16, 150, 60, 12}, "买入金额："},
@@ -57,7 +82,7 @@ constexpr ControlLayout kControls[] = {
 constexpr std::string_view kTabOrder[] = {"Text1", "Text2", "Text3",    "Text4",   "Text5",
                                           "Text6", "Text7", "Command1", "Command2"};
 
-constexpr std::string_view kMinimumKey = "fees/minimum_commission";
+constexpr std::string_view kMinimumKey = kMinimumCommission.key;
 constexpr std::string_view kWrongMinimum = "最低佣金应为不小于0的金额（最多2位小数）！";
 
 // Inputs beyond these are out of range: the fee arithmetic stays well inside 128 bits.
@@ -167,20 +192,19 @@ void Form10::WriteSale(Int128 price, Int128 shares, const TradeRates& rates, con
 std::optional<TradeRates> Form10::ReadRates() {
   ExactDecimal percent[3];
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto rate = ParseExactDecimal(rates_[i].box.Text(), 8);
-    if (!rate || rate->digits < 0 || rate->digits > 100 * PowerOfTen(rate->scale)) {
+    const auto rate = ParseRatePercent(rates_[i].box.Text());
+    if (!rate) {
       prompter().ShowMessage(rates_[i].wrong);
       return std::nullopt;
     }
     percent[i] = *rate;
   }
-  const auto minimum = ParseExactDecimal(Text5.Text(), 2);
-  if (!minimum || minimum->digits < 0 || minimum->digits > kHighestPrice * PowerOfTen(minimum->scale) / 100) {
+  const auto minimum = ParseMinimumCommission(Text5.Text());
+  if (!minimum) {
     prompter().ShowMessage(kWrongMinimum);
     return std::nullopt;
   }
-  return RatesFromPercentages(percent[0], percent[1], percent[2],
-                              minimum->digits * PowerOfTen(2 - minimum->scale));
+  return RatesFromPercentages(percent[0], percent[1], percent[2], *minimum);
 }
 
 std::optional<Int128> Form10::TakePrice(TextControl& box, std::string_view wrong) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "calc/fees/remembered_rates.h"
 #include "calc/fees/trade_costs.h"
 #include "calc/form.h"
 #include "calc/settings_store.h"
@@ -60,9 +61,9 @@ class Form10 final : public Form {
   TextControl& Label25 = Control("Label25");  // break-even price
 
   Rate rates_[3] = {
-      {Text4, "fees/commission_rate", "请输入佣金费率！", "佣金费率应为0到100之间的数字（最多8位小数）！"},
-      {Text6, "fees/stamp_duty_rate", "请输入印花税率！", "印花税率应为0到100之间的数字（最多8位小数）！"},
-      {Text7, "fees/transfer_fee_rate", "请输入过户费率！", "过户费率应为0到100之间的数字（最多8位小数）！"},
+      {Text4, kCommissionRate.key, "请输入佣金费率！", "佣金费率应为0到100之间的数字（最多8位小数）！"},
+      {Text6, kStampDutyRate.key, "请输入印花税率！", "印花税率应为0到100之间的数字（最多8位小数）！"},
+      {Text7, kTransferFeeRate.key, "请输入过户费率！", "过户费率应为0到100之间的数字（最多8位小数）！"},
   };
 };
 
