@@ -38,8 +38,12 @@ TradeRates RatesFromPercentages(const ExactDecimal& commission, const ExactDecim
 }
 
 BuyCosts Buy(Int128 price, Int128 shares, const TradeRates& rates) {
+  return BuyAmount(price * shares, rates);
+}
+
+BuyCosts BuyAmount(Int128 amount, const TradeRates& rates) {
   BuyCosts buy;
-  buy.amount = price * shares;
+  buy.amount = amount;
   buy.commission = Commission(buy.amount, rates);
   buy.transfer_fee = Fee(buy.amount, rates.transfer_fee, rates);
   buy.fees = buy.commission + buy.transfer_fee;

@@ -42,6 +42,9 @@ struct SaleProceeds {
 // the commission is at least the minimum when the amount is above zero.
 BuyCosts Buy(Int128 price, Int128 shares, const TradeRates& rates);
 SaleProceeds Sell(Int128 price, Int128 shares, const TradeRates& rates);
+// A buy of that amount in cents, for prices finer than the cent (a fund's
+// 0.001 yuan times a lot of ten shares or more is still whole cents).
+BuyCosts BuyAmount(Int128 amount, const TradeRates& rates);
 
 // The highest break-even price looked for: 100 billion yuan a share.
 inline constexpr Int128 kHighestBreakEvenPrice = Int128{10'000'000'000'000};

@@ -30,6 +30,12 @@ const Board* BoardByEntry(std::string_view entry) {
   return found == std::end(kBoards) ? nullptr : found;
 }
 
+Int128 BuyQuantityAtLeast(const Board& board, Int128 shares) {
+  if (shares <= board.lot.least) return board.lot.least;
+  const Int128 above = shares - board.lot.least;
+  return board.lot.least + (above + board.lot.step - 1) / board.lot.step * board.lot.step;
+}
+
 const Board* BoardForCode(std::string_view code, const Board& chosen) {
   if (!SixDigits(code)) return nullptr;
   const auto* found = std::find_if(std::begin(kBoards), std::end(kBoards),
