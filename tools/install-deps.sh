@@ -15,6 +15,8 @@ packages=(
   clang clang-tidy libclang-rt-dev gcovr
   desktop-file-utils appstream dpkg-dev file lintian x11-utils libxcb1-dev
   locales xvfb xauth imagemagick xdotool
+  # The X trading day sends its clicks and keys through the X server (XTest).
+  libxcb-xtest0-dev
   # The Windows edition: cross-built with mingw-w64 (posix threads), its
   # tests built against GoogleTest's sources and run under Wine on Xvfb,
   # Chinese drawn with the Noto CJK fonts (fc-list checks which are there).

@@ -20,7 +20,7 @@ tools/build.sh -DSTOCKCALC_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 (cd build && ctest -LE long --output-on-failure --timeout 300)
 $quick && exit 0
 
-step "a trading day: 120,000 clicks through the real windows, memory read before and after"
+step "trading days: 100,000 clicks and more through the real windows after a warm-up, offscreen and on a private Xvfb (real X input), memory read before and after"
 (cd build && ctest -L long --output-on-failure --timeout 1200)
 grep -h ' clicks, .* prompts answered' build/Testing/Temporary/LastTest.log || true
 
