@@ -15,7 +15,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "calc/forms.h"
@@ -235,15 +234,18 @@ struct Outcome {
   bool window_seen = false;
 };
 
-// Reads a pipe to its end on a thread of its own, so that neither pipe
-// can fill while the program waits to write the other.
-std::thread Drain(HANDLE pipe, std::string& into) {
-  return std::thread([pipe, &into] {
-    char buffer[4096];
+// Moves what waits in a pipe into `into`, without blocking. Reading to the
+// pipe's end is no way to know the program is done: a process the program
+// starts (Wine's desktop process, when it starts anew with a program) may
+// inherit the pipe and keep it open long after.
+void TakeWaiting(HANDLE pipe, std::string& into) {
+  char buffer[4096];
+  DWORD waiting = 0;
+  while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &waiting, nullptr) != FALSE && waiting > 0) {
     DWORD read = 0;
-    while (ReadFile(pipe, buffer, sizeof(buffer), &read, nullptr) != FALSE && read > 0)
-      into.append(buffer, read);
-  });
+    if (ReadFile(pipe, buffer, std::min<DWORD>(waiting, sizeof(buffer)), &read, nullptr) == FALSE || read == 0) return;
+    into.append(buffer, read);
+  }
 }
 
 Outcome RunProgram(const std::wstring& arguments) {
@@ -279,11 +281,12 @@ Outcome RunProgram(const std::wstring& arguments) {
   CloseHandle(error_write);
   CloseHandle(input);
   Outcome run;
-  std::thread out = Drain(out_read, run.out);
-  std::thread error = Drain(error_read, run.error);
   // Watches for a calculator window until the program has ended.
   const ULONGLONG end = GetTickCount64() + kStartMs;
   while (WaitForSingleObject(process.hProcess, 10) == WAIT_TIMEOUT) {
+    // Read as it writes, so that neither pipe fills while it waits to write the other.
+    TakeWaiting(out_read, run.out);
+    TakeWaiting(error_read, run.error);
     HWND window = nullptr;
     while ((window = FindWindowExW(nullptr, window, L"StockCalcWindow", nullptr)) != nullptr) {
       DWORD pid = 0;
@@ -297,8 +300,9 @@ Outcome RunProgram(const std::wstring& arguments) {
     }
   }
   GetExitCodeProcess(process.hProcess, &run.status);
-  out.join();
-  error.join();
+  // All it wrote is in the pipes now that it has ended.
+  TakeWaiting(out_read, run.out);
+  TakeWaiting(error_read, run.error);
   CloseHandle(out_read);
   CloseHandle(error_read);
   CloseHandle(process.hThread);
