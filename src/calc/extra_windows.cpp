@@ -2,8 +2,10 @@
 #include "calc/extra_windows.h"
 
 #include "calc/fees/form10.h"
+#include "calc/fees/t0_form.h"
 #include "calc/forms.h"
 #include "calc/limits/form11.h"
+#include "calc/position/average_down_form.h"
 
 namespace stockcalc {
 namespace {
@@ -18,6 +20,10 @@ const ExtraWindow kExtraWindows[] = {
      Make<Form10>},
     {kLimitsForm, &Form11::kLayout, "涨跌停价与除权…", 'L', "limits", "the limit-price window", "limits",
      false, Make<Form11>},
+    {kT0Form, &Form12::kLayout, "做T计算…", 'D', "t0", "the day-trading window", "daytrade", false,
+     Make<Form12>},
+    {kAverageDownForm, &Form13::kLayout, "补仓到目标成本…", 'B', "average-down", "the averaging-down window",
+     "averagedown", false, Make<Form13>},
 };
 
 }  // namespace

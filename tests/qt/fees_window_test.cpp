@@ -55,8 +55,10 @@ class FeesWindowTest : public QObject {
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), limits.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&limits, &click);
-    QCOMPARE(shown, (QStringList{QStringLiteral("交易费用与保本价…|Ctrl+F"), QStringLiteral("涨跌停价与除权…|Ctrl+L"),
-                                 QStringLiteral("窗口置顶|Ctrl+T"), QStringLiteral("复制全部|")}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("交易费用与保本价…|Ctrl+F"),
+                                 QStringLiteral("涨跌停价与除权…|Ctrl+L"), QStringLiteral("做T计算…|Ctrl+D"),
+                                 QStringLiteral("补仓到目标成本…|Ctrl+B"), QStringLiteral("窗口置顶|Ctrl+T"),
+                                 QStringLiteral("复制全部|")}));
   }
 
   // Ctrl+F from a box of any of the nine opens the window beside it; the

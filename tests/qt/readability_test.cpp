@@ -182,6 +182,16 @@ class ReadabilityTest : public QObject {
     QTest::newRow("limits 99999.99 ex-rights")
         << stockcalc::kLimitsForm << Inputs{{"Text2", "99999.99"}, {"Text3", "99.99"}, {"Text4", "3"},
                                             {"Text5", "2"},        {"Text6", "1"},     {"Text7", "8888.88"}};
+    // 做T: the trading-costs window's largest position; 补仓: a target that needs billions of shares.
+    QTest::newRow("t0 9999.99 x 100000000") << stockcalc::kT0Form
+                                            << Inputs{{"Text1", "100000000"},
+                                                      {"Text2", "9999.999"},
+                                                      {"Text3", "100000000"},
+                                                      {"Text4", "9999.99"},
+                                                      {"Text5", "1.00"}};
+    QTest::newRow("average down 10000000000 at 100000")
+        << stockcalc::kAverageDownForm
+        << Inputs{{"Text1", "10000000000"}, {"Text2", "100000"}, {"Text3", "1.00"}, {"Text4", "99999.999"}};
   }
 
   void LargeValuesShowInFull() {
