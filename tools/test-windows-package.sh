@@ -92,7 +92,7 @@ instdir=$(winepath -u "$instdir_win" 2>/dev/null)
 menu=$(winepath -u "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\鼎衡股票计算器" 2>/dev/null)
 settings=$(winepath -u "$appdata\\stockcalc" 2>/dev/null)
 installed=(stockcalc.exe LICENSE 说明.txt Uninstall.exe)
-shortcuts=(鼎衡股票计算器.lnk 交易费用与保本价.lnk 涨跌停价与除权参考价.lnk)
+shortcuts=(鼎衡股票计算器.lnk 交易费用与保本价.lnk 涨跌停价与除权参考价.lnk 做T计算.lnk 补仓到目标成本.lnk)
 [ -n "$local_appdata" ] && [ -n "$instdir" ] && [ -n "$menu" ] || { echo "test-windows-package: no user folders in the prefix" >&2; exit 1; }
 
 install() { wine "$setup" /S; }
@@ -145,7 +145,8 @@ shortcut_is() { # LNK ARGUMENTS
 }
 shortcuts_point_at_program() {
   shortcut_is 鼎衡股票计算器.lnk "" && shortcut_is 交易费用与保本价.lnk --fees &&
-    shortcut_is 涨跌停价与除权参考价.lnk --limits
+    shortcut_is 涨跌停价与除权参考价.lnk --limits && shortcut_is 做T计算.lnk --t0 &&
+    shortcut_is 补仓到目标成本.lnk --average-down
 }
 # The uninstall entry, exported as a .reg file (UTF-16) and read back.
 uninstall_entry() {
@@ -170,7 +171,7 @@ entry_complete() {
 
 check "silent install (setup.exe /S) exits 0" install
 check "installed: ${installed[*]} in $instdir_win" installed_files
-check "Start menu: 鼎衡股票计算器.lnk → stockcalc.exe, 交易费用与保本价.lnk → --fees, 涨跌停价与除权参考价.lnk → --limits" shortcuts_point_at_program
+check "Start menu: 鼎衡股票计算器.lnk → stockcalc.exe, 交易费用与保本价.lnk → --fees, 涨跌停价与除权参考价.lnk → --limits, 做T计算.lnk → --t0, 补仓到目标成本.lnk → --average-down" shortcuts_point_at_program
 check "uninstall entry under $key, complete" entry_complete
 
 # --- the program, started from each shortcut -------------------------------------
@@ -185,7 +186,7 @@ shows() { # NAME SECONDS: the window named NAME is there within SECONDS
 close_program() { # WM_CLOSE to its windows; all gone within 10 s
   wine taskkill /im stockcalc.exe >/dev/null 2>&1
   local end=$((SECONDS + 10))
-  while window_names | grep -qE '"(鼎衡股票计算器|交易费用与保本价|涨跌停价与除权参考价)'; do
+  while window_names | grep -qE '"(鼎衡股票计算器|交易费用与保本价|涨跌停价与除权参考价|做T计算|补仓到目标成本)'; do
     if [ "$SECONDS" -ge "$end" ]; then
       wine taskkill /f /im stockcalc.exe >/dev/null 2>&1
       return 1
