@@ -19,22 +19,6 @@ using stockcalc::kT0Form;
 
 namespace {
 
-// The list 品种 as a screen reader finds it: the combo box its label names.
-QComboBox* BoardList(FormWindow& window) {
-  for (QLabel* label : window.findChildren<QLabel*>()) {
-    if (label->text() == QStringLiteral("品种：")) return qobject_cast<QComboBox*>(label->buddy());
-  }
-  return nullptr;
-}
-
-// Picks an entry as the mouse or the keyboard does: the list reports it activated.
-void Choose(QComboBox* list, const QString& entry) {
-  const int index = list->findText(entry);
-  QVERIFY2(index >= 0, qPrintable(entry));
-  list->setCurrentIndex(index);
-  emit list->activated(index);
-}
-
 // The window the option starts alone.
 int WindowOfOption(const char* option) {
   stockcalc::LaunchOptions options;

@@ -5,6 +5,7 @@
 // does, answer message boxes, walk the switch buttons.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "shell/switch_table.h"
 #include "qt/window_set.h"
+#include "shell/switch_table.h"
 
 using stockcalc::FormWindow;
 using stockcalc::WindowSet;
@@ -52,6 +53,22 @@ inline void Type(QLineEdit* edit, const QString& text) {
       QApplication::sendEvent(edit, &commit);
     }
   }
+}
+
+// The list 品种 as a screen reader finds it: the combo box its label names.
+inline QComboBox* BoardList(FormWindow& window) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    if (label->text() == QStringLiteral("品种：")) return qobject_cast<QComboBox*>(label->buddy());
+  }
+  return nullptr;
+}
+
+// Picks an entry as the mouse or the keyboard does: the list reports it activated.
+inline void Choose(QComboBox* list, const QString& entry) {
+  const int index = list->findText(entry);
+  QVERIFY2(index >= 0, qPrintable(entry));
+  list->setCurrentIndex(index);
+  emit list->activated(index);
 }
 
 inline QString TextOf(QWidget& window, const char* name) {
