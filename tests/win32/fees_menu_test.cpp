@@ -354,19 +354,13 @@ namespace {
 TEST(Menu, CtrlFAndCtrlTWorkFromTheKeyboard) {
   Program program;
   HWND main = program.Window(1);
-  ASSERT_TRUE(BringForward(main)) << "the window did not come to the foreground";
-  ASSERT_TRUE(TypeCtrl('T'));
-  EXPECT_TRUE(Program::WaitFor([main] { return OnTop(main); }, kAnswerMs))
-      << "Ctrl+T did not put the window on top";
+  EXPECT_TRUE(TypeCtrlInto(main, 'T', [main] { return OnTop(main); })) << "Ctrl+T did not put the window on top";
   program.Sync(main);
   EXPECT_EQ(program.Text(program.Control(1, "Text1")), "") << "the shortcut typed a character";
-  ASSERT_TRUE(TypeCtrl('F'));
-  EXPECT_TRUE(Program::WaitFor([&program] { return program.Windows(true).size() == 2; }, kAnswerMs))
+  EXPECT_TRUE(TypeCtrlInto(main, 'F', [&program] { return program.Windows(true).size() == 2; }))
       << "Ctrl+F did not open the trading-costs window";
   EXPECT_TRUE(OnTop(program.Window(kFeesForm)));
-  ASSERT_TRUE(BringForward(main)) << "the window did not come to the foreground";
-  ASSERT_TRUE(TypeCtrl('T'));
-  EXPECT_TRUE(Program::WaitFor([main] { return !OnTop(main); }, kAnswerMs)) << "Ctrl+T did not toggle back";
+  EXPECT_TRUE(TypeCtrlInto(main, 'T', [main] { return !OnTop(main); })) << "Ctrl+T did not toggle back";
 }
 
 }  // namespace

@@ -84,9 +84,7 @@ TEST(Limits, OpensFromTheMenuAndByCtrlLBesideTheMainWindowAndClosingItHidesIt) {
   ASSERT_TRUE(Program::WaitFor([limits] { return IsWindowVisible(limits) == FALSE; }, kAnswerMs));
   program.Sync(main);
   EXPECT_EQ(WaitForSingleObject(program.Process(), 0), static_cast<DWORD>(WAIT_TIMEOUT));
-  ASSERT_TRUE(BringForward(main)) << "the main window did not come to the foreground";
-  ASSERT_TRUE(TypeCtrl('L'));
-  EXPECT_TRUE(Program::WaitFor([limits] { return IsWindowVisible(limits) != FALSE; }, kAnswerMs))
+  EXPECT_TRUE(TypeCtrlInto(main, 'L', [limits] { return IsWindowVisible(limits) != FALSE; }))
       << "Ctrl+L did not show the window";
   EXPECT_EQ(program.Windows().size(), 2U) << "a second window was made";
 }

@@ -168,6 +168,15 @@ bool BringForward(HWND window) {
   return Program::WaitFor([window] { return GetForegroundWindow() == window; }, kAnswerMs);
 }
 
+bool TypeCtrlInto(HWND window, WORD key, const std::function<bool()>& done) {
+  constexpr DWORD kTryMs = 5000;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!BringForward(window) || !TypeCtrl(key)) continue;
+    if (Program::WaitFor(done, kTryMs)) return true;
+  }
+  return false;
+}
+
 const WindowLayout& LayoutOf(int form) {
   if (const ExtraWindow* extra = FindExtraWindow(form)) return *extra->layout;
   static SilentPrompter prompter;

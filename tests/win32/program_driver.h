@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ void Command(HWND window, int command);
 bool TypeCtrl(WORD key);
 // Makes `window` the foreground window; false when it did not become it.
 bool BringForward(HWND window);
+// Brings `window` forward and types Ctrl+`key` into it until `done` holds,
+// at most three times. Under Wine the window manager may hand the focus
+// back to another window just after it went to `window`, and keys typed in
+// that moment are lost; a second try then reaches the window.
+bool TypeCtrlInto(HWND window, WORD key, const std::function<bool()>& done);
 
 // The layout table of window FormN (1 to 9, or an extra window's number), from the core.
 const WindowLayout& LayoutOf(int form);
