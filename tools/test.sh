@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 quick=false
 [ "${1:-}" = "--quick" ] && quick=true
 
-step() { printf '\n==== %s\n' "$*"; }
+# Each step prints the seconds the run has taken so far, so a slow step shows.
+step() { printf '\n==== [%d s] %s\n' "$SECONDS" "$*"; }
+trap 'printf "\n==== [%d s] end\n" "$SECONDS"' EXIT
 
 tools/install-deps.sh
 
