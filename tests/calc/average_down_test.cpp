@@ -108,6 +108,22 @@ TEST(Form13, UnreachableTargetsNameTheLowestCost) {
   EXPECT_EQ(h.Text("Label13"), "补仓后成本价：8.003元");
 }
 
+// Rates that leave a hair of each share's gain: a message that asks for a
+// higher target, at once and with nothing written, not a frozen window.
+TEST(Form13, FeesThatEatAllButAHairOfTheGainAskForAHigherTarget) {
+  FormHarness<Form13> h;
+  h.settings.values["fees/commission_rate"] = "94.99999999";
+  h.settings.values["fees/minimum_commission"] = "0";
+  h.settings.values["fees/transfer_fee_rate"] = "0";
+  h.Type({{"Text1", "1"}, {"Text2", "0.04"}, {"Text3", "0.02"}, {"Text4", "0.039"}});
+  const auto before = h.Snapshot();
+  h.Click("Command1");
+  EXPECT_EQ(h.prompter.messages,
+            std::vector<std::string>{
+                "费用几乎抵消了目标成本价与补仓价之差，算不出确切的补仓股数，请调高目标成本价！"});
+  EXPECT_EQ(h.Snapshot(), before);
+}
+
 // Each message leaves every result as the computation before it wrote it.
 TEST(Form13, EveryMessageAndNothingWritten) {
   struct Case {
@@ -254,12 +270,13 @@ TEST(SharesToReachCost, IsTheSmallestAllowedQuantityThatReachesTheTarget) {
                  " target " + IntegerText(target) + " held " + IntegerText(holding.shares) + " at " +
                  IntegerText(holding.cost));
 
-    const std::optional<Int128> shares = SharesToReachCost(holding, price, target, board, rates);
+    const SharesToAdd found = SharesToReachCost(holding, price, target, board, rates);
+    ASSERT_NE(found.outcome, SharesToAdd::Outcome::kUndecided);
     Int128 scan_end = 20'000;
-    if (shares) {
-      ASSERT_EQ(BuyQuantityAtLeast(board, *shares), *shares);
-      ASSERT_TRUE(Reaches(holding, price, target, *shares, rates));
-      scan_end = std::min(scan_end, *shares);
+    if (found.outcome == SharesToAdd::Outcome::kFound) {
+      ASSERT_EQ(BuyQuantityAtLeast(board, found.shares), found.shares);
+      ASSERT_TRUE(Reaches(holding, price, target, found.shares, rates));
+      scan_end = std::min(scan_end, found.shares);
       ++reached;
     }
     for (Int128 n = BuyQuantityAtLeast(board, 1); n < scan_end; n = BuyQuantityAtLeast(board, n + 1)) {
@@ -271,9 +288,13 @@ TEST(SharesToReachCost, IsTheSmallestAllowedQuantityThatReachesTheTarget) {
 
 // Up to ten billion shares, answered at once even where the fees eat
 // nearly all that each share gains (8-decimal rates, single-share lots).
+// Where they eat all but a hair, the search gives up within its budget
+// rather than hang the window; it never gives a wrong quantity.
 TEST(SharesToReachCost, LargeAnswersAndNearlyUnreachableTargetsAreQuick) {
   const TradeRates nearly = RatesFromPercentages(*ParseRatePercent("0.02399999"), *ParseRatePercent("0"),
                                                  *ParseRatePercent("0.001"), 0);
+  const TradeRates all_but_a_hair = RatesFromPercentages(*ParseRatePercent("94.99999999"),
+                                                         *ParseRatePercent("0"), *ParseRatePercent("0"), 0);
   struct Case {
     std::string_view name;
     Holding holding;
@@ -287,21 +308,24 @@ TEST(SharesToReachCost, LargeAnswersAndNearlyUnreachableTargetsAreQuick) {
       {"a gain of 0.001 a share", {10'000, 8'100}, 8'000, 8'003, "star", DefaultRates()},
       {"fees just under the gain", {1, 8'012}, 8'000, 8'002, "bse", nearly},
       {"fees just under the gain, a large holding", {100'000, 8'003}, 8'000, 8'002, "star", nearly},
+      {"fees all but a hair of the gain", {1, 40}, 20, 39, "main", all_but_a_hair},
   };
+  int undecided = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto start = std::chrono::steady_clock::now();
-    const std::optional<Int128> shares =
-        SharesToReachCost(c.holding, c.price, c.target, BoardOf(c.board), c.rates);
+    const SharesToAdd found = SharesToReachCost(c.holding, c.price, c.target, BoardOf(c.board), c.rates);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    if (shares) {
+    undecided += found.outcome == SharesToAdd::Outcome::kUndecided ? 1 : 0;
+    if (found.outcome == SharesToAdd::Outcome::kFound) {
       const Board& board = BoardOf(c.board);
-      EXPECT_TRUE(Reaches(c.holding, c.price, c.target, *shares, c.rates));
-      if (*shares > board.lot.least) {
-        EXPECT_FALSE(Reaches(c.holding, c.price, c.target, *shares - board.lot.step, c.rates));
+      EXPECT_TRUE(Reaches(c.holding, c.price, c.target, found.shares, c.rates));
+      if (found.shares > board.lot.least) {
+        EXPECT_FALSE(Reaches(c.holding, c.price, c.target, found.shares - board.lot.step, c.rates));
       }
     }
   }
+  EXPECT_EQ(undecided, 1) << "only the last case is beyond the budget";
 }
 
 }  // namespace

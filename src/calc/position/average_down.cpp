@@ -25,8 +25,9 @@ Int128 CostAfter(const Holding& holding, Int128 shares, const BuyCosts& buy) {
   return DivideRounded(holding.cost * holding.shares + buy.total_cost * 10, holding.shares + shares);
 }
 
-std::optional<Int128> SharesToReachCost(const Holding& holding, Int128 price, Int128 target,
-                                        const Board& board, const TradeRates& rates) {
+SharesToAdd SharesToReachCost(const Holding& holding, Int128 price, Int128 target, const Board& board,
+                              const TradeRates& rates) {
+  using enum SharesToAdd::Outcome;
   // n shares reach the target when
   //   margin(n) = (target - price) x n - fees(n) x 10 - (cost - target) x held >= 0   (mils).
   // The fees never fall as n grows, so a quantity that misses with fees F
@@ -46,17 +47,18 @@ std::optional<Int128> SharesToReachCost(const Holding& holding, Int128 price, In
 
   Int128 shares = BuyQuantityAtLeast(board, 1);
   if (needed_times_denominator > 0) {
-    if (slope_times_denominator <= 0) return std::nullopt;  // the cost never comes down that far
+    if (slope_times_denominator <= 0) return {kUnreachable};  // the cost never comes down that far
     shares = std::max(shares, DivideUp(needed_times_denominator, slope_times_denominator));
   }
-  for (;;) {
+  for (int tried = 0; tried < kMostQuantitiesTried; ++tried) {
     shares = BuyQuantityAtLeast(board, shares);
-    if (shares > kMostSharesToAdd) return std::nullopt;
+    if (shares > kMostSharesToAdd) return {kUnreachable};
     const BuyCosts buy = BuyAt(price, shares, rates);
     const Int128 fees = buy.fees * 10;
-    if (gain_per_share * shares - fees >= excess) return shares;
+    if (gain_per_share * shares - fees >= excess) return {kFound, shares};
     shares = std::max(shares + 1, DivideUp(excess + fees, gain_per_share));
   }
+  return {kUndecided};
 }
 
 }  // namespace stockcalc

@@ -54,6 +54,10 @@ constexpr std::string_view kTabOrder[] = {"Text1",  "Text2",    "Text3",   "Text
 
 constexpr std::string_view kBoardKey = "average_down/board";
 constexpr std::string_view kTargetOutside = "目标成本价应低于成本价、高于补仓价！";
+// Fee rates that leave a hair of each share's gain make the rounded cents
+// decide among billions of quantities: ask for a target with room instead.
+constexpr std::string_view kFeesEatTheGain =
+    "费用几乎抵消了目标成本价与补仓价之差，算不出确切的补仓股数，请调高目标成本价！";
 
 }  // namespace
 
@@ -115,23 +119,26 @@ void Form13::Command1_Click() {
 
   const RatesInUse in_use = ReadRememberedRates(settings_);
   const Holding holding{*held, *cost};
-  const std::optional<Int128> shares = SharesToReachCost(holding, price, *target, board, in_use.rates);
-  if (!shares) {
+  const SharesToAdd found = SharesToReachCost(holding, price, *target, board, in_use.rates);
+  if (found.outcome == SharesToAdd::Outcome::kUnreachable) {
     // The most shares bring the cost lowest: name that cost.
     const BuyCosts most = BuyAt(price, kMostSharesToAdd, in_use.rates);
     prompter().ShowMessage("以此补仓价无法把成本降到目标：最低约" +
                            TickText(CostAfter(holding, kMostSharesToAdd, most), 3) + "元！");
     return;
   }
-
+  if (found.outcome == SharesToAdd::Outcome::kUndecided) {
+    prompter().ShowMessage(kFeesEatTheGain);
+    return;
+  }
   ShowRates(in_use);
   Text1.SetText(IntegerText(*held));
   settings_.Write(kBoardKey, board.key);
-  const BuyCosts buy = BuyAt(price, *shares, in_use.rates);
-  Label11.SetText("需补仓：" + IntegerText(*shares) + "股");
+  const BuyCosts buy = BuyAt(price, found.shares, in_use.rates);
+  Label11.SetText("需补仓：" + IntegerText(found.shares) + "股");
   Label12.SetText("需资金：" + CentsText(buy.total_cost) + "元");
-  Label13.SetText("补仓后成本价：" + TickText(CostAfter(holding, *shares, buy), 3) + "元");
-  Label14.SetText("补仓后持股：" + IntegerText(*held + *shares) + "股");
+  Label13.SetText("补仓后成本价：" + TickText(CostAfter(holding, found.shares, buy), 3) + "元");
+  Label14.SetText("补仓后持股：" + IntegerText(*held + found.shares) + "股");
 }
 
 void Form13::Command2_Click() { ClearFields({&Text1, &Text2, &Text3, &Text4}); }
