@@ -42,6 +42,33 @@ LIMITS = [
     (0, {"Text2": "10.015"}), (0, {"Text1": "12345", "Text2": "10"}), (0, {"Text2": "10", "Text6": "1"}),
 ]
 LIMITS_BOXES = ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"]
+# The windows 做T计算, (rates kept, {box: typed text}), and 补仓到目标成本,
+# (rates kept, board's place in the list, {box: typed text}). Rates not
+# named are the defaults.
+RATES = ["fees/commission_rate", "fees/minimum_commission", "fees/stamp_duty_rate", "fees/transfer_fee_rate"]
+T0 = [
+    ({}, {"Text1": "1000", "Text2": "10.50", "Text3": "500", "Text4": "10.80", "Text5": "10.50"}),
+    ({}, {"Text1": "1000股", "Text3": "500股", "Text4": "10，80元", "Text5": "10.5元"}),
+    ({}, {"Text1": "1000", "Text2": "20", "Text3": "300", "Text4": "9.50", "Text5": "10.00"}),
+    ({}, {"Text1": "100", "Text3": "200", "Text4": "10", "Text5": "9"}),
+    ({"fees/commission_rate": "50", "fees/stamp_duty_rate": "50"},
+     {"Text1": "100", "Text3": "100", "Text4": "10", "Text5": "10"}),
+    ({"fees/commission_rate": "0.02399999", "fees/minimum_commission": "0", "fees/transfer_fee_rate": "0.00341"},
+     {"Text1": "5000", "Text2": "8.123", "Text3": "2500", "Text4": "8.01", "Text5": "8.00"}),
+]
+T0_BOXES = ["Text1", "Text2", "Text3", "Text4", "Text5"]
+ADD = [
+    ({}, 0, {"Text1": "1000", "Text2": "12.00", "Text3": "8.00", "Text4": "10.00"}),
+    ({}, 3, {"Text1": "1000", "Text2": "12.00", "Text3": "8.00", "Text4": "10.00"}),
+    ({}, 2, {"Text1": "200", "Text2": "50.00", "Text3": "40.00", "Text4": "45.00"}),
+    ({}, 6, {"Text1": "100", "Text2": "130", "Text3": "110.000", "Text4": "120"}),
+    ({}, 4, {"Text1": "10000", "Text2": "1.5", "Text3": "1.234", "Text4": "1.4"}),
+    ({}, 0, {"Text1": "1000股", "Text2": "12，00元", "Text3": "8", "Text4": "8.001"}),
+    ({}, 0, {"Text1": "1000", "Text2": "10", "Text3": "8", "Text4": "10"}),
+    ({"fees/commission_rate": "94.99999999", "fees/minimum_commission": "0", "fees/transfer_fee_rate": "0"}, 0,
+     {"Text1": "1", "Text2": "0.04", "Text3": "0.02", "Text4": "0.039"}),
+]
+ADD_BOXES = ["Text1", "Text2", "Text3", "Text4"]
 INPUTS = {1: ["Text1", "Text2"], 2: ["Text1", "Text2"], 3: ["Text1"], 4: ["Text1", "Text2"],
           5: ["Text1", "Text2"], 6: ["Text1", "Text2", "Text3", "Text4"], 7: ["Text1", "Text2", "Text5"],
           8: ["Text1", "Text2", "Text4", "Text6"], 9: ["Text1", "Text2"]}
@@ -51,6 +78,14 @@ def write(folder, name, data):
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
+
+
+def typed_ops(op, boxes, typed):
+    """Each text typed whole (style 0: the text up to a newline) by operation `op`."""
+    ops = bytearray()
+    for box, text in typed.items():
+        ops += bytes([op | (boxes.index(box) << 3), 0]) + text.encode() + b"\n"
+    return ops
 
 
 def main():
@@ -72,6 +107,16 @@ def main():
             ops += bytes([LIMITS_BOXES.index(box) << 2, 0]) + text.encode() + b"\n"
         ops += bytes([2, 3, 2, 7, 2])
         write(os.path.join(out, "limits"), f"example{k:02d}", bytes(ops))
+    # Keep the rates, type each box, compute; 做T then clears and computes
+    # again (a message), 补仓 chooses its board first and computes again in
+    # the windows opened anew.
+    for k, (rates, typed) in enumerate(T0):
+        ops = typed_ops(2, RATES, rates) + typed_ops(0, T0_BOXES, typed) + bytes([4, 6, 4])
+        write(os.path.join(out, "trade"), f"t0_{k:02d}", bytes(ops))
+    for k, (rates, board, typed) in enumerate(ADD):
+        ops = typed_ops(2, RATES, rates) + bytes([3 | (board << 3)]) + typed_ops(1, ADD_BOXES, typed)
+        ops += bytes([5, 7, 5])
+        write(os.path.join(out, "trade"), f"add_{k:02d}", bytes(ops))
 
 
 if __name__ == "__main__":

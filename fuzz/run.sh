@@ -7,7 +7,7 @@
 #
 # Usage: fuzz/run.sh SECONDS [TARGET...]                     each target for SECONDS
 #        fuzz/run.sh --runs N [--max-seconds S] [TARGET...]  each for N inputs (at most S seconds)
-# TARGET is fields, windows, fees or limits (all four by default). FUZZ_BUILD=dir
+# TARGET is fields, windows, fees, limits or trade (all five by default). FUZZ_BUILD=dir
 # builds elsewhere than build-fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,10 +33,10 @@ case "${1:-}" in
     ;;
 esac
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fields windows fees limits)
+[ ${#targets[@]} -gt 0 ] || targets=(fields windows fees limits trade)
 for target in "${targets[@]}"; do
   case "$target" in
-    fields | windows | fees | limits) ;;
+    fields | windows | fees | limits | trade) ;;
     *) echo "unknown target $target; $usage" >&2; exit 2 ;;
   esac
 done
@@ -59,7 +59,7 @@ for target in "${targets[@]}"; do
   # for each box and hundreds of clicks. Longer lists mostly pass through
   # states already reached, at a fraction of the inputs a second.
   max_len=4096
-  case "$target" in windows | limits) max_len=1024 ;; esac
+  case "$target" in windows | limits | trade) max_len=1024 ;; esac
   if ! "$build/fuzz/${target}_fuzz" "${limits[@]}" -dict=fuzz/fields.dict -print_final_stats=1 \
     -max_len="$max_len" -artifact_prefix="$build/artifacts/${target}-" "$build/corpus/$target" "fuzz/corpus/$target" \
     >"$log" 2>&1; then
@@ -73,7 +73,7 @@ for target in "${targets[@]}"; do
     "cov $(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$done_line") ft $(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$done_line")," \
     "corpus $(find "$build/corpus/$target" -type f | wc -l) inputs, $(final new_units_added) new," \
     "peak RSS $(final peak_rss_mb) MB, no fault found"
-  grep -hE '^(windows_fuzz: [0-9]* clicks checked|limits_fuzz: [0-9]* computes checked)' "$log" || true
+  grep -hE '^(windows_fuzz: [0-9]* clicks checked|(limits|trade)_fuzz: [0-9]* computes checked)' "$log" || true
   if [ -n "$runs" ] && [ "$(final number_of_executed_units)" -lt "$runs" ]; then
     echo "${target}_fuzz: stopped by the time limit before $runs inputs"
   fi
