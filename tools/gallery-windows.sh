@@ -4,8 +4,9 @@
 # under Wine (a private prefix and Xvfb display, Chinese fonts mapped:
 # tools/wine-env.sh), walks to each of the nine windows through its switch
 # buttons, types a worked example, computes and saves a PNG of the window's
-# client area; then starts the limit-price window alone (--limits, centred
-# on the screen, as tools/gallery.sh does) and does the same there. The typing and clicking is done through window messages by
+# client area; then starts the limit-price, 做T and average-down windows
+# alone (--limits, --t0, --average-down: centred on the screen, as
+# tools/gallery.sh does) and does the same there. The typing and clicking is done through window messages by
 # win32_gallery_driver.exe (tests/win32).
 # Usage: tools/gallery-windows.sh [--large] [OUT_DIR]
 #   default: the worked examples into docs/screenshots/windows
@@ -50,6 +51,13 @@ if [ "$set_name" = examples ]; then
     "limits 11 Text2=10，15元"
     "limits-exrights 11 Text2=12.00 Text3=2 Text4=3 Text6=2 Text7=5"
   )
+  # 做T: 1,000 held at 10.50, 500 sold at 10.80 and bought back at 10.50;
+  # averaging 1,000 at 12.00 down at 8.00 to 10.00, then on 北交所.
+  t0_shots=("t0 12 Text1=1000 Text2=10.50 Text3=500 Text4=10.80 Text5=10.50")
+  average_down_shots=(
+    "average-down 13 Text1=1000 Text2=12.00 Text3=8.00 Text4=10.00"
+    "average-down-bse 13 Combo1=北交所"
+  )
 else
   shots=(
     "form1 1 Text1=1523.5 Text2=3"
@@ -63,6 +71,8 @@ else
     "form4 4 Text1=123456789.5 Text2=1000000"
   )
   limit_shots=("limits 11 Text2=99999.99 Text8=30")
+  t0_shots=("t0 12 Text1=1000000 Text2=1688.888 Text3=1000000 Text4=1700 Text5=1688.88")
+  average_down_shots=("average-down 13 Text1=1000000 Text2=1688.88 Text3=1500 Text4=1600")
 fi
 
 source tools/wine-env.sh
@@ -95,3 +105,5 @@ take() {
 
 take "" "${shots[@]}"
 take --limits "${limit_shots[@]}"
+take --t0 "${t0_shots[@]}"
+take --average-down "${average_down_shots[@]}"

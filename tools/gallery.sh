@@ -40,7 +40,9 @@ if [ "$set_name" = examples ]; then
      [f9_a]=100 [f9_b]=3
      [f4_a]=12，3元 [f4_b]=1%
      [fees_buy]=1688.88 [fees_shares]=200 [fees_sell]=1700
-     [lim_close]=10，15元 [lim_days]=5)
+     [lim_close]=10，15元 [lim_days]=5
+     [t0_held]=1000 [t0_cost]=10.50 [t0_shares]=500 [t0_sell]=10.80 [t0_buy]=10.50
+     [ad_held]=1000 [ad_cost]=12.00 [ad_price]=8.00 [ad_target]=10.00)
 else
   v=([f1_close]=1523.5 [f1_pct]=3
      [f2_close]=9999.99 [f2_open]=909.09
@@ -52,7 +54,9 @@ else
      [f9_a]=2084958360 [f9_b]=7
      [f4_a]=123456789.5 [f4_b]=1000000
      [fees_buy]=9999.99 [fees_shares]=100000000 [fees_sell]=9999.99
-     [lim_close]=99999.99 [lim_days]=30)
+     [lim_close]=99999.99 [lim_days]=30
+     [t0_held]=1000000 [t0_cost]=1688.888 [t0_shares]=1000000 [t0_sell]=1700 [t0_buy]=1688.88
+     [ad_held]=1000000 [ad_cost]=1688.88 [ad_price]=1500 [ad_target]=1600)
 fi
 
 "$program" 2>/dev/null &
@@ -117,13 +121,19 @@ left=188
 type_into 124 24 "${v[fees_buy]}" && type_into 124 56 "${v[fees_shares]}" && type_into 124 88 "${v[fees_sell]}"
 click 59 336 && shot fees 424 362
 
+# start_alone OPTION: the program anew with one window alone, centred on
+# the screen.
+start_alone() {
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  "$program" "$1" 2>/dev/null &
+  app=$!
+  sleep 1.5
+}
+
 # The limit-price window alone (--limits), centred on the screen:
 # ((800 - 456) / 2, (600 - 580) / 2).
-kill "$app" 2>/dev/null || true
-wait "$app" 2>/dev/null || true
-"$program" --limits 2>/dev/null &
-app=$!
-sleep 1.5
+start_alone --limits
 left=172
 top=10
 type_into 150 88 "${v[lim_close]}" && replace_in 150 250 "${v[lim_days]}"
@@ -134,4 +144,25 @@ if [ "$set_name" = examples ]; then
   type_into 150 88 12.00 && type_into 150 148 2 && type_into 366 148 3
   type_into 366 180 2 && type_into 150 212 5
   click 291 250 && shot limits-exrights 456 580
+fi
+
+# 做T计算 alone (--t0), centred: ((800 - 600) / 2, (600 - 396) / 2).
+start_alone --t0
+left=100
+top=102
+type_into 150 24 "${v[t0_held]}" && type_into 150 56 "${v[t0_cost]}" && type_into 150 88 "${v[t0_shares]}"
+type_into 150 120 "${v[t0_sell]}" && type_into 150 152 "${v[t0_buy]}"
+click 139 190 && shot t0 600 396
+
+# 补仓到目标成本 alone (--average-down), centred: ((800 - 456) / 2, (600 - 368) / 2).
+start_alone --average-down
+left=172
+top=116
+type_into 150 24 "${v[ad_held]}" && type_into 150 56 "${v[ad_cost]}" && type_into 150 88 "${v[ad_price]}"
+type_into 150 120 "${v[ad_target]}"
+click 139 190 && shot average-down 456 368
+if [ "$set_name" = examples ]; then
+  # The same on 北交所, the fourth 品种: 100 shares, then any number.
+  click 199 152 && xdotool key Down Down Down Return && sleep 0.3
+  click 139 190 && shot average-down-bse 456 368
 fi

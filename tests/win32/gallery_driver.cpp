@@ -3,12 +3,14 @@
 // as --limits) and takes orders on standard input, one a line, for
 // tools/gallery-windows.sh:
 //   show N Name=text ...  walks to window FormN, types each text into its
-//                         box, computes (Command1) and answers
+//                         box (for a drop-down, chooses the entry that
+//                         begins with the text), computes (Command1) and answers
 //                         "shown N LEFT TOP WIDTH HEIGHT": where the
 //                         window's client area is on the screen
 //   quit                  closes the window shown; the program ends
 // Any failure is one line on standard error and exit status 1.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -27,7 +29,19 @@ void Show(Program& program, int form, const std::vector<std::string>& assignment
   for (const std::string& assignment : assignments) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) throw std::runtime_error("not Name=text: " + assignment);
-    program.SetText(program.Control(form, assignment.substr(0, equals)), assignment.substr(equals + 1));
+    const std::string name = assignment.substr(0, equals);
+    const std::string text = assignment.substr(equals + 1);
+    const auto& control = LayoutOf(form).controls[RowOf(form, name)];
+    if (control.kind != stockcalc::ControlKind::DropDown) {
+      program.SetText(program.Control(form, name), text);
+      continue;
+    }
+    // Entries hold blanks ("北交所 ±30%"), which end a word here: the text
+    // names the entry by its start.
+    const auto entry = std::find_if(control.entries.begin(), control.entries.end(),
+                                    [&text](std::string_view e) { return e.starts_with(text); });
+    if (entry == control.entries.end()) throw std::runtime_error("no entry begins with " + text);
+    program.Choose(form, name, *entry);
   }
   if (program.Click(form, "Command1") != nullptr) throw std::runtime_error("computing opened a message box");
   HWND window = program.Window(form);

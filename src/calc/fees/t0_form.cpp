@@ -53,7 +53,7 @@ std::string Yuan(Int128 cents) { return CentsText(cents) + "元"; }
 
 }  // namespace
 
-const WindowLayout Form12::kLayout = {"Form12", "做T计算", 480, 396, kControls, kTabOrder};
+const WindowLayout Form12::kLayout = {"Form12", "做T计算", 600, 396, kControls, kTabOrder};
 
 Form12::Form12(Prompter& prompter, SettingsStore& settings) : Form(kLayout, prompter), settings_(settings) {
   OnClick("Command1", [this] { Command1_Click(); });
