@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shows that fees_fuzz catches wrong fee arithmetic and limits_fuzz wrong
-# limit prices: plants one fault at a time in a throwaway copy of the last
-# commit (this work tree is never touched), rebuilds the target there and
+# Shows that fees_fuzz catches wrong fee arithmetic, limits_fuzz wrong limit
+# prices and trade_fuzz wrong 做T and 补仓 answers: plants one fault at a
+# time in a throwaway copy of the last commit (this work tree is never
+# touched), rebuilds the target there and
 # runs it for at most 60 seconds, from its seed corpus or, with --empty, from
 # nothing but the dictionary. One line per fault: caught or not, after how
 # long and how many inputs, and the law that failed. Ends with status 1 when
 # a fault went uncaught.
 #
-# Usage: fuzz/plant-faults.sh [--empty] [TARGET...]   TARGET: fees, limits (both by default)
+# Usage: fuzz/plant-faults.sh [--empty] [TARGET...]   TARGET: fees, limits, trade (all by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 empty=
 if [ "${1:-}" = --empty ]; then empty=1; shift; fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fees limits)
+[ ${#targets[@]} -gt 0 ] || targets=(fees limits trade)
 for target in "${targets[@]}"; do
   case "$target" in
-    fees | limits) ;;
-    *) echo "usage: fuzz/plant-faults.sh [--empty] [fees|limits]..." >&2; exit 2 ;;
+    fees | limits | trade) ;;
+    *) echo "usage: fuzz/plant-faults.sh [--empty] [fees|limits|trade]..." >&2; exit 2 ;;
   esac
 done
 
@@ -36,7 +37,7 @@ plant() {
   local target=$1 name=$2 file=$3 from=$4 to=$5
   local seeds=fuzz/corpus/$target max_len=4096
   [ -z "$empty" ] || seeds=
-  [ "$target" != limits ] || max_len=1024
+  case "$target" in limits | trade) max_len=1024 ;; esac
   cp "$file" "$file.orig"
   python3 - "$file" "$from" "$to" <<'EOF'
 import sys
@@ -114,6 +115,26 @@ limits_faults() {
     'InUnits(plan.bonus) + InUnits(plan.transfer)) * unit;'
   plant limits fund-code-drops-the-20-percent-board "$boards" \
     'if (found->key == "fund" && chosen.key == "fund20") return &chosen;' ''
+}
+
+trade_faults() {
+  local t0=src/calc/fees/t0_form.cpp search=src/calc/position/average_down.cpp
+  local add=src/calc/position/average_down_form.cpp
+  plant trade no-loss-price-a-cent-high "$t0" \
+    'if (const auto break_even = BreakEvenPrice(*traded, buy.total_cost, rates)) {' \
+    'if (auto break_even = BreakEvenPrice(*traded, buy.total_cost, rates); break_even && ++*break_even) {'
+  plant trade t0-profit-without-purchase-fees "$t0" \
+    'const Int128 profit = sale.net_income - buy.total_cost;' 'const Int128 profit = sale.net_income - buy.amount;'
+  plant trade add-one-lot-too-many "$search" \
+    'return {kFound, shares};' 'return {kFound, BuyQuantityAtLeast(board, shares + 1)};'
+  plant trade add-first-jump-without-rounding-slack "$search" \
+    'const Int128 needed_times_denominator = (excess - 10) * rates.denominator;' \
+    'const Int128 needed_times_denominator = excess * rates.denominator;'
+  plant trade add-money-without-fees "$add" \
+    'Label12.SetText("需资金：" + CentsText(buy.total_cost) + "元");' \
+    'Label12.SetText("需资金：" + CentsText(buy.amount) + "元");'
+  plant trade add-search-budget-too-small src/calc/position/average_down.h \
+    "inline constexpr int kMostQuantitiesTried = 3'000'000;" 'inline constexpr int kMostQuantitiesTried = 2;'
 }
 
 for target in "${targets[@]}"; do "${target}_faults"; done
