@@ -6,11 +6,21 @@ namespace {
 
 constexpr Int128 kHighestMinimum = Int128{100'000'000'000};  // cents: a billion yuan
 
-// The remembered text when it reads as a valid rate, else the default.
+// A remembered rate as its text and its value: the stored text when it reads
+// as a valid rate, else the default (which always does).
+template <class Value>
+struct ValidRate {
+  std::string text;
+  Value value;
+};
+
 template <class Parse>
-std::string ValidText(const SettingsStore& settings, const RememberedRate& rate, Parse parse) {
-  if (auto stored = settings.Read(rate.key); stored && parse(*stored)) return std::move(*stored);
-  return std::string(rate.default_text);
+auto Valid(const SettingsStore& settings, const RememberedRate& rate, Parse parse) {
+  using Value = typename decltype(parse(std::string_view{}))::value_type;
+  if (auto stored = settings.Read(rate.key)) {
+    if (auto value = parse(*stored)) return ValidRate<Value>{std::move(*stored), *value};
+  }
+  return ValidRate<Value>{std::string(rate.default_text), parse(rate.default_text).value()};
 }
 
 }  // namespace
@@ -31,14 +41,13 @@ std::optional<Int128> ParseMinimumCommission(std::string_view text) {
 }
 
 RatesInUse ReadRememberedRates(const SettingsStore& settings) {
-  const std::string commission = ValidText(settings, kCommissionRate, ParseRatePercent);
-  const std::string minimum = ValidText(settings, kMinimumCommission, ParseMinimumCommission);
-  const std::string stamp_duty = ValidText(settings, kStampDutyRate, ParseRatePercent);
-  const std::string transfer = ValidText(settings, kTransferFeeRate, ParseRatePercent);
-  return {RatesFromPercentages(*ParseRatePercent(commission), *ParseRatePercent(stamp_duty),
-                               *ParseRatePercent(transfer), *ParseMinimumCommission(minimum)),
-          "佣金" + commission + "%，最低佣金" + minimum + "元，印花税" + stamp_duty + "%，过户费" + transfer +
-              "%"};
+  const auto commission = Valid(settings, kCommissionRate, ParseRatePercent);
+  const auto minimum = Valid(settings, kMinimumCommission, ParseMinimumCommission);
+  const auto stamp_duty = Valid(settings, kStampDutyRate, ParseRatePercent);
+  const auto transfer = Valid(settings, kTransferFeeRate, ParseRatePercent);
+  return {RatesFromPercentages(commission.value, stamp_duty.value, transfer.value, minimum.value),
+          "佣金" + commission.text + "%，最低佣金" + minimum.text + "元，印花税" + stamp_duty.text +
+              "%，过户费" + transfer.text + "%"};
 }
 
 }  // namespace stockcalc
