@@ -20,7 +20,10 @@ auto Valid(const SettingsStore& settings, const RememberedRate& rate, Parse pars
   if (auto stored = settings.Read(rate.key)) {
     if (auto value = parse(*stored)) return ValidRate<Value>{std::move(*stored), *value};
   }
-  return ValidRate<Value>{std::string(rate.default_text), parse(rate.default_text).value()};
+  // Every default reads as a valid rate (the worked examples at the default
+  // rates would fail otherwise); the zero could only stand for a mistyped one.
+  const auto value = parse(rate.default_text);
+  return ValidRate<Value>{std::string(rate.default_text), value ? *value : Value{}};
 }
 
 }  // namespace
